@@ -1,0 +1,166 @@
+#include "shell/form1.h"
+
+#include <windowsx.h>
+
+#include "core/tray_callback.h"
+#include "form1_ids.h"
+#include "platform/unique_handle.h"
+#include "platform/window_lifetime.h"
+#include "shell/popup_menu.h"
+#include "shell/tray_icon.h"
+
+namespace shell {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"ぽこ丸.Form1";
+constexpr wchar_t kTip[] = L"ぽこ丸";
+
+// The submenu of menu whose items include the command id.
+HMENU FindSubmenuHolding(HMENU menu, UINT id) {
+    const int count = ::GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        HMENU sub = ::GetSubMenu(menu, i);
+        if (sub && ::GetMenuState(sub, id, MF_BYCOMMAND) != static_cast<UINT>(-1)) return sub;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Form1::Create(HINSTANCE instance) {
+    instance_ = instance;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &Form1::StaticProc;
+    wc.hInstance = instance;
+    wc.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(IDI_APPLICATION_ICON));
+    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClassName;
+    if (!::RegisterClassExW(&wc)) return false;
+
+    // A top-level window, not a message-only one: broadcasts such as TaskbarCreated
+    // and the end of the session reach only top-level windows. It is never shown.
+    HMENU menu = ::LoadMenuW(instance, MAKEINTRESOURCEW(IDR_FORM1_MENU));
+    const HWND hwnd = ::CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"Form1",
+                                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZE,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, nullptr, menu, instance, this);
+    if (!hwnd) {
+        if (menu) ::DestroyMenu(menu);  // not yet owned by any window
+        return false;
+    }
+    return true;
+}
+
+void Form1::Load() {
+    RegisterTrayIcon();
+    RefreshScreenSaverChecks();
+}
+
+void Form1::RegisterTrayIcon() {
+    const platform::UniqueIcon icon(static_cast<HICON>(
+        ::LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TRAY_ICON), IMAGE_ICON,
+                     ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
+    // A refused registration cannot be helped here; TaskbarCreated tries again.
+    AddTrayIcon(hwnd_, icon.get(), kTip);
+}
+
+LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_CREATE:
+        platform::TopLevelWindowCreated();
+        popup_ = ::GetSubMenu(::GetMenu(hwnd_), 0);
+        rantya_ = FindSubmenuHolding(popup_, IDM_RNTYA_HENSYUU);
+        scrOnOff_ = FindSubmenuHolding(popup_, IDM_SCR_ON);
+        // Explorer sends this to every top-level window when the taskbar is made anew.
+        taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
+        return 0;
+
+    case WM_MOUSEMOVE:  // the icon's callback message; the window itself is never shown
+        OnTrayCallback(lParam);
+        return 0;
+
+    case WM_INITMENUPOPUP:
+        OnInitMenuPopup(reinterpret_cast<HMENU>(wParam));
+        return 0;
+
+    case WM_COMMAND:
+        if (const auto choice = core::MenuChoiceFromId(LOWORD(wParam))) Dispatch(*choice);
+        return 0;
+
+    case WM_ENDSESSION:
+        if (wParam) Unload();
+        return 0;
+
+    case WM_DESTROY:  // the unload of the window
+        RemoveTrayIcon();
+        return 0;
+
+    case WM_NCDESTROY:
+        platform::TopLevelWindowDestroyed();
+        return ::DefWindowProcW(hwnd_, msg, wParam, lParam);
+
+    default:
+        if (taskbarCreated_ != 0 && msg == taskbarCreated_) {
+            RegisterTrayIcon();
+            return 0;
+        }
+        return ::DefWindowProcW(hwnd_, msg, wParam, lParam);
+    }
+}
+
+void Form1::OnTrayCallback(LPARAM lParam) {
+    switch (core::DecodeTrayCallback(static_cast<std::uint32_t>(lParam))) {
+    case core::TrayCallbackAction::OpenMenu:
+        OpenPopupMenu();
+        break;
+    case core::TrayCallbackAction::ReloadThenOpenMenu:
+        LoadLauncherMenu();
+        OpenPopupMenu();
+        break;
+    case core::TrayCallbackAction::None:
+        break;
+    }
+}
+
+void Form1::OpenPopupMenu() {
+    const UINT command = TrackTrayMenu(hwnd_, popup_);
+    if (const auto choice = core::MenuChoiceFromId(command)) Dispatch(*choice);
+}
+
+void Form1::OnInitMenuPopup(HMENU submenu) {
+    if (submenu == rantya_) OnRantya();
+    else if (submenu == scrOnOff_) OnScrOnOff();
+}
+
+void Form1::Dispatch(const core::MenuChoice& choice) {
+    using core::MenuCommand;
+    switch (choice.command) {
+    case MenuCommand::WinSaikidou: OnWinSaikidou(); break;
+    case MenuCommand::WinSyuuryou: OnWinSyuuryou(); break;
+    case MenuCommand::Sutannbai: OnSutannbai(); break;
+    case MenuCommand::RntyaHensyuu: OnRntyaHensyuu(); break;
+    case MenuCommand::Adress: OnAdress(choice.index); break;
+    case MenuCommand::ScrRun: OnScrRun(); break;
+    case MenuCommand::ScrOn: OnScrOn(); break;
+    case MenuCommand::ScrOff: OnScrOff(); break;
+    case MenuCommand::GomiKara: OnGomiKara(); break;
+    case MenuCommand::GomiZyoutai: OnGomiZyoutai(); break;
+    case MenuCommand::SaikinnClere: OnSaikinnClere(); break;
+    case MenuCommand::EditOkuru: OnEditOkuru(); break;
+    case MenuCommand::HP: OnHP(); break;
+    case MenuCommand::End: OnEnd(); break;
+    }
+}
+
+void Form1::Unload() {
+    if (hwnd_) ::DestroyWindow(hwnd_);  // WM_DESTROY removes the icon
+}
+
+void Form1::OnEnd() {
+    RemoveTrayIcon();
+    Unload();  // removes it a second time; that removal finds nothing
+}
+
+}  // namespace shell

@@ -1,0 +1,60 @@
+// The hidden main window: owner of the menu tree, target of the icon's callbacks.
+#pragma once
+
+#include <windows.h>
+
+#include "core/menu_command.h"
+#include "core/prompts.h"
+#include "platform/window_class.h"
+
+namespace shell {
+
+class Form1 : public platform::WindowBase<Form1> {
+public:
+    explicit Form1(core::Prompts& prompts) : prompts_(prompts) {}
+
+    // Creates the window, never shown; false if the system refused.
+    bool Create(HINSTANCE instance);
+    // The rest of start-up once the window exists: the icon and the check marks.
+    void Load();
+
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+
+private:
+    void RegisterTrayIcon();
+    void OnTrayCallback(LPARAM lParam);
+    void OpenPopupMenu();
+    void OnInitMenuPopup(HMENU submenu);
+    void Dispatch(const core::MenuChoice& choice);
+    void Unload();
+
+    // One handler per item of the menu tree, named after its control.
+    void OnWinSaikidou();
+    void OnWinSyuuryou();
+    void OnSutannbai();
+    void OnRantya();  // the launcher submenu is about to open
+    void OnRntyaHensyuu();
+    void OnAdress(std::int16_t index);
+    void OnScrRun();
+    void OnScrOnOff();  // the screen-saver submenu is about to open
+    void OnScrOn();
+    void OnScrOff();
+    void OnGomiKara();
+    void OnGomiZyoutai();
+    void OnSaikinnClere();
+    void OnEditOkuru();
+    void OnHP();
+    void OnEnd();
+
+    void LoadLauncherMenu();
+    void RefreshScreenSaverChecks();
+
+    core::Prompts& prompts_;
+    HINSTANCE instance_ = nullptr;
+    HMENU popup_ = nullptr;     // the submenu of "メニュー"; the window owns the whole tree
+    HMENU rantya_ = nullptr;    // launcher submenu
+    HMENU scrOnOff_ = nullptr;  // screen-saver submenu
+    UINT taskbarCreated_ = 0;
+};
+
+}  // namespace shell
