@@ -5,13 +5,14 @@
 
 #include "core/menu_command.h"
 #include "core/prompts.h"
+#include "core/system.h"
 #include "platform/window_class.h"
 
 namespace shell {
 
 class Form1 : public platform::WindowBase<Form1> {
 public:
-    explicit Form1(core::Prompts& prompts) : prompts_(prompts) {}
+    Form1(core::Prompts& prompts, core::System& system) : prompts_(prompts), system_(system) {}
 
     // Creates the window, never shown; false if the system refused.
     bool Create(HINSTANCE instance);
@@ -50,6 +51,7 @@ private:
     void RefreshScreenSaverChecks();
 
     core::Prompts& prompts_;
+    core::System& system_;
     HINSTANCE instance_ = nullptr;
     HMENU popup_ = nullptr;     // the submenu of "メニュー"; the window owns the whole tree
     HMENU rantya_ = nullptr;    // launcher submenu

@@ -5,6 +5,7 @@
 
 #include "platform/single_instance.h"
 #include "platform/win32_prompts.h"
+#include "platform/win32_system.h"
 #include "shell/form1.h"
 
 namespace {
@@ -37,7 +38,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
 
     const ComScope com;
-    shell::Form1 form1(prompts);
+    platform::Win32System system;
+    shell::Form1 form1(prompts, system);
     if (!form1.Create(instance)) return 1;
     form1.Load();
 
