@@ -29,15 +29,13 @@ def ball(x, y):
 
 
 def draw_tray():
-    """A round orange body with a dark rim, a white shine and two eyes: index per pixel, None = clear."""
+    """A round yellow body with a dark rim, a white shine and two eyes: index per pixel, None = clear."""
     pixels = [[None] * SIZE for _ in range(SIZE)]
     for y in range(SIZE):
         for x in range(SIZE):
             d = ball(x, y)
             if d <= 12.5:
                 pixels[y][x] = 0 if d > 11.2 else 11  # black rim, yellow body
-                if d <= 11.2 and y > 17 and x > 14:
-                    pixels[y][x] = 3  # olive shade on the lower right
     for x, y in [(11, 14), (12, 14), (11, 15), (12, 15), (19, 14), (20, 14), (19, 15), (20, 15)]:
         pixels[y][x] = 0
     for x, y in [(9, 10), (10, 9), (10, 10), (11, 9)]:
