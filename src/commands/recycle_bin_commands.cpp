@@ -1,0 +1,18 @@
+#include "commands/recycle_bin_commands.h"
+
+#include "commands/recycle_bin_report.h"
+
+namespace commands {
+
+void EmptyRecycleBins(core::System& system, core::WindowRef form1) {
+    system.EmptyRecycleBins(form1);
+}
+
+void ReportRecycleBins(core::Prompts& prompts, core::System& system) {
+    const core::RecycleBinCounts counts = system.QueryRecycleBins();
+    prompts.ShowMessage(core::WindowRef::None,
+                        RecycleBinReport(counts.totalBytes, counts.itemCount),
+                        core::MessageIcon::None, core::kProgramTitle);
+}
+
+}  // namespace commands

@@ -1,0 +1,26 @@
+#include "commands/recycle_bin_report.h"
+
+#include <algorithm>
+
+namespace commands {
+
+std::wstring CountText(std::int64_t count) {
+    // The magnitude as unsigned, so that the most negative count has one too.
+    std::uint64_t magnitude = count < 0 ? 0u - static_cast<std::uint64_t>(count)
+                                        : static_cast<std::uint64_t>(count);
+    std::wstring digits;
+    do {
+        digits.push_back(static_cast<wchar_t>(L'0' + magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    std::reverse(digits.begin(), digits.end());
+    return (count < 0 ? L"-" : L" ") + digits;
+}
+
+std::wstring RecycleBinReport(std::int64_t totalBytes, std::int64_t itemCount) {
+    // A carriage return alone breaks the line in a message box; no line feed follows it.
+    return L"ファイルサイズ :" + CountText(totalBytes) + L"Byte\r" + L"ファイル数 :" +
+           CountText(itemCount) + L"個";
+}
+
+}  // namespace commands

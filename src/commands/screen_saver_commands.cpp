@@ -1,0 +1,23 @@
+#include "commands/screen_saver_commands.h"
+
+namespace commands {
+
+ScreenSaverMark CurrentScreenSaverMark(core::System& system) {
+    return system.IsScreenSaverActive() ? ScreenSaverMark::On : ScreenSaverMark::Off;
+}
+
+std::optional<ScreenSaverMark> SwitchScreenSaver(core::Prompts& prompts, core::System& system,
+                                                 bool active) {
+    if (!system.SetScreenSaverActive(active)) {
+        prompts.ShowMessage(core::WindowRef::None, L"予期せぬエラー", core::MessageIcon::None,
+                            core::kProgramTitle);
+        return std::nullopt;
+    }
+    return active ? ScreenSaverMark::On : ScreenSaverMark::Off;
+}
+
+void StartScreenSaver(core::System& system, core::WindowRef form1) {
+    system.StartScreenSaver(form1);
+}
+
+}  // namespace commands

@@ -1,0 +1,27 @@
+// The screen-saver items: the check marks of "オン" / "オフ", switching the setting,
+// and starting the screen saver ("スクリーンセーバーの実行", "スタンバイ").
+#pragma once
+
+#include <optional>
+
+#include "core/prompts.h"
+#include "core/system.h"
+
+namespace commands {
+
+// Which of the two items carries the check mark; the other never does.
+enum class ScreenSaverMark { On, Off };
+
+// The mark that shows the system's setting now; an unreadable setting shows as off.
+ScreenSaverMark CurrentScreenSaverMark(core::System& system);
+
+// Switches the setting for the whole desktop. On success the mark follows the request
+// (not read back); a refusal is reported and leaves the marks as they are (nothing).
+std::optional<ScreenSaverMark> SwitchScreenSaver(core::Prompts& prompts, core::System& system,
+                                                 bool active);
+
+// Asks Form1's default processing to start the chosen screen saver; "スタンバイ" does
+// exactly this too and requests no power state.
+void StartScreenSaver(core::System& system, core::WindowRef form1);
+
+}  // namespace commands

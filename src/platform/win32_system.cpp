@@ -1,0 +1,100 @@
+#include "platform/win32_system.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/ansi_text.h"
+#include "platform/unique_handle.h"
+
+namespace platform {
+
+namespace {
+
+HWND ToHwnd(core::WindowRef window) { return reinterpret_cast<HWND>(window); }
+
+// The query record is a wire format: a 32-bit size, then two 64-bit counts, no padding.
+static_assert(sizeof(SHQUERYRBINFO) == 20, "SHQUERYRBINFO must be the packed 20-byte record");
+
+// An empty root path selects the recycle bins of all drives.
+constexpr char kAllDrives[] = "";
+
+// SPI_SETSCREENSAVEACTIVE takes all bits set for "on".
+constexpr UINT kActive = static_cast<UINT>(-1);
+
+}  // namespace
+
+void Win32System::EmptyRecycleBins(core::WindowRef owner) {
+    // Flags 0: the shell confirms, shows progress and plays its sound. Whatever it
+    // returns (done, declined, nothing to empty) is left to what the shell showed.
+    (void)::SHEmptyRecycleBinA(ToHwnd(owner), kAllDrives, 0);
+}
+
+core::RecycleBinCounts Win32System::QueryRecycleBins() {
+    SHQUERYRBINFO info{};
+    info.cbSize = sizeof info;
+    // A failed query leaves the record as it was: the zero counts are the answer then.
+    (void)::SHQueryRecycleBinA(kAllDrives, &info);
+    return {info.i64Size, info.i64NumItems};
+}
+
+bool Win32System::IsScreenSaverActive() {
+    BOOL active = FALSE;
+    // A failed read leaves FALSE, which shows as off.
+    (void)::SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
+    return active != FALSE;
+}
+
+bool Win32System::SetScreenSaverActive(bool active) {
+    // Written to the user's profile and broadcast, so every program sees the change.
+    return ::SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, active ? kActive : 0, nullptr,
+                                   SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != FALSE;
+}
+
+void Win32System::StartScreenSaver(core::WindowRef target) {
+    // The target's default processing of SC_SCREENSAVE starts the chosen screen saver;
+    // there is no answer to look at.
+    (void)::SendMessageA(ToHwnd(target), WM_SYSCOMMAND, SC_SCREENSAVE, 0);
+}
+
+void Win32System::EnableShutdownPrivilege() {
+    HANDLE raw = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &raw))
+        return;  // the request that follows is refused then, as any refusal, silently
+    const UniqueKernelHandle token(raw);
+
+    TOKEN_PRIVILEGES privileges{};
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    if (!::LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid))
+        return;
+    (void)::AdjustTokenPrivileges(token.get(), FALSE, &privileges, 0, nullptr, nullptr);
+}
+
+void Win32System::RestartWindows() {
+    // No force flag: programs may still refuse to close, and then nothing happens.
+    (void)::ExitWindowsEx(EWX_REBOOT, 0);
+}
+
+void Win32System::ShutDownWindows() { (void)::ExitWindowsEx(EWX_SHUTDOWN, 0); }
+
+void Win32System::ClearRecentDocuments() {
+    // A null item clears the whole list.
+    ::SHAddToRecentDocs(SHARD_PATHA, nullptr);
+}
+
+void Win32System::OpenWebAddress(core::WindowRef owner, std::wstring_view address) {
+    // The address is ASCII by the build's own check; should it ever not be, nothing
+    // is handed to the shell rather than a stand-in character.
+    const std::optional<std::string> ansi = ToAnsi(address);
+    if (!ansi) return;
+    // Empty parameters and directory rather than null, as the shell is usually given.
+    // The shell's answer is not reported: it shows its own error, if any.
+    (void)::ShellExecuteA(ToHwnd(owner), "open", ansi->c_str(), "", "", SW_SHOW);
+}
+
+}  // namespace platform
