@@ -1,0 +1,51 @@
+#include "sendto/send_to_listing.h"
+
+#include <algorithm>
+
+namespace sendto {
+
+namespace {
+
+wchar_t AsciiLower(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c; }
+
+bool NameLess(const std::wstring& a, const std::wstring& b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const wchar_t x = AsciiLower(a[i]);
+        const wchar_t y = AsciiLower(b[i]);
+        if (x != y) return x < y;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;  // names that differ only in case keep one fixed order
+}
+
+}  // namespace
+
+bool HasShortcutSuffix(std::wstring_view name) {
+    if (name.size() < kShortcutSuffix.size()) return false;
+    const std::wstring_view tail = name.substr(name.size() - kShortcutSuffix.size());
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (AsciiLower(tail[i]) != kShortcutSuffix[i]) return false;
+    return true;
+}
+
+std::vector<std::wstring> ShortcutNames(std::vector<std::wstring> fileNames) {
+    std::erase_if(fileNames, [](const std::wstring& name) { return !HasShortcutSuffix(name); });
+    std::sort(fileNames.begin(), fileNames.end(), NameLess);
+    return fileNames;
+}
+
+std::wstring EntryPath(std::wstring_view folder, std::wstring_view name) {
+    std::wstring path(folder);
+    path += L'\\';
+    path += name;
+    return path;
+}
+
+std::wstring ShortcutPathFor(std::wstring_view folder, std::wstring_view linkName) {
+    std::wstring path = EntryPath(folder, linkName);
+    path += kShortcutSuffix;
+    return path;
+}
+
+}  // namespace sendto

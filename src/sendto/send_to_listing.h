@@ -1,0 +1,26 @@
+// The Send To folder's entries as the editor shows them, and the paths it builds in it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sendto {
+
+inline constexpr std::wstring_view kShortcutSuffix = L".lnk";
+
+// Whether the name ends in ".lnk" (in any case, as the file system compares). Checked
+// here because a "*.lnk" search also matches by the short 8.3 name: "a.lnkx" would slip in.
+bool HasShortcutSuffix(std::wstring_view name);
+
+// The shortcut names among a folder's file names, sorted by name ignoring the case of
+// Latin letters.
+std::vector<std::wstring> ShortcutNames(std::vector<std::wstring> fileNames);
+
+// folder + "\" + name: the file the editor deletes for a selected entry.
+std::wstring EntryPath(std::wstring_view folder, std::wstring_view name);
+
+// folder + "\" + name + ".lnk": the file a new shortcut of that name is written to.
+std::wstring ShortcutPathFor(std::wstring_view folder, std::wstring_view linkName);
+
+}  // namespace sendto

@@ -1,0 +1,60 @@
+#include "sendto/win32_send_to_shell.h"
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include "platform/unique_handle.h"
+#include "sendto/shell_folders.h"
+#include "sendto/system_error_text.h"
+
+namespace sendto {
+
+namespace {
+
+struct FindTraits {
+    using Handle = HANDLE;
+    static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+    static void Close(Handle h) noexcept { ::FindClose(h); }
+};
+using UniqueFind = platform::UniqueHandle<FindTraits>;
+
+HWND ToHwnd(core::WindowRef window) { return reinterpret_cast<HWND>(window); }
+
+}  // namespace
+
+std::wstring Win32SendToShell::SendToFolder(core::WindowRef owner) {
+    return SpecialFolderPath(ToHwnd(owner), CSIDL_SENDTO);
+}
+
+std::vector<std::wstring> Win32SendToShell::FileNamesIn(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    if (folder.empty()) return names;
+    // Every entry, not "*.lnk": that pattern also matches by the 8.3 name, so the caller
+    // checks the real name's suffix itself.
+    const std::wstring pattern = folder + L"\\*";
+    WIN32_FIND_DATAW found{};
+    const UniqueFind find(::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                             FindExSearchNameMatch, nullptr, 0));
+    if (!find) return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(found.cFileName);
+    } while (::FindNextFileW(find.get(), &found));
+    return names;
+}
+
+std::wstring Win32SendToShell::ChooseFolder(core::WindowRef owner) {
+    return BrowseForFolder(ToHwnd(owner));
+}
+
+bool Win32SendToShell::WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
+                                     const std::wstring& target, const std::wstring& arguments) {
+    return sendto::WriteShortcut(folder, linkName, target, arguments);
+}
+
+std::optional<std::wstring> Win32SendToShell::DeleteEntry(const std::wstring& path) {
+    if (::DeleteFileW(path.c_str())) return std::nullopt;
+    return SystemErrorText(::GetLastError());
+}
+
+}  // namespace sendto

@@ -1,0 +1,18 @@
+// The Send To editor's shell and file actions as real Windows calls.
+#pragma once
+
+#include "sendto/send_to_shell.h"
+
+namespace sendto {
+
+class Win32SendToShell final : public SendToShell {
+public:
+    std::wstring SendToFolder(core::WindowRef owner) override;
+    std::vector<std::wstring> FileNamesIn(const std::wstring& folder) override;
+    std::wstring ChooseFolder(core::WindowRef owner) override;
+    bool WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
+                       const std::wstring& target, const std::wstring& arguments) override;
+    std::optional<std::wstring> DeleteEntry(const std::wstring& path) override;
+};
+
+}  // namespace sendto

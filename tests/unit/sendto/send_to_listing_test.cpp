@@ -1,0 +1,32 @@
+#include "sendto/send_to_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::wstring>;
+
+TEST(SendToListing, KeepsOnlyNamesEndingInLnkSortedByName) {
+    const Names folder = {L"b.lnk", L"a.txt", L"メモ帳.lnk", L"A.lnk", L"x.lnkx", L"c.LNK",
+                          L"lnk", L"desktop.ini", L"a.lnk.txt", L"Z.Lnk"};
+    EXPECT_EQ(sendto::ShortcutNames(folder),
+              (Names{L"A.lnk", L"b.lnk", L"c.LNK", L"Z.Lnk", L"メモ帳.lnk"}));
+}
+
+TEST(SendToListing, SortIgnoresLatinCaseAndStaysStable) {
+    EXPECT_EQ(sendto::ShortcutNames({L"b.lnk", L"B.lnk", L"a.lnk", L"ab.lnk"}),
+              (Names{L"a.lnk", L"ab.lnk", L"B.lnk", L"b.lnk"}));
+    EXPECT_TRUE(sendto::ShortcutNames({}).empty());
+}
+
+TEST(SendToListing, PathsAreFolderBackslashAndName) {
+    const std::wstring folder = L"C:\\users\\太郎\\SendTo";
+    EXPECT_EQ(sendto::EntryPath(folder, L"メモ帳.lnk"), L"C:\\users\\太郎\\SendTo\\メモ帳.lnk");
+    EXPECT_EQ(sendto::ShortcutPathFor(folder, L"メモ帳"), L"C:\\users\\太郎\\SendTo\\メモ帳.lnk");
+    EXPECT_EQ(sendto::ShortcutPathFor(folder, L"a.lnk"), L"C:\\users\\太郎\\SendTo\\a.lnk.lnk");
+}
+
+}  // namespace
