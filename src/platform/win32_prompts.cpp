@@ -4,7 +4,14 @@
 
 #include <string>
 
+#include "platform/input_box.h"
+#include "platform/open_file_dialog.h"
+
 namespace platform {
+
+namespace {
+HWND ToHwnd(core::WindowRef owner) { return reinterpret_cast<HWND>(owner); }
+}  // namespace
 
 void Win32Prompts::ShowMessage(core::WindowRef owner, std::wstring_view text,
                                core::MessageIcon icon, std::wstring_view title) {
@@ -12,7 +19,18 @@ void Win32Prompts::ShowMessage(core::WindowRef owner, std::wstring_view text,
     const std::wstring textZ(text);
     const std::wstring titleZ(title);
     // The answer of an OK-only box carries nothing.
-    ::MessageBoxW(reinterpret_cast<HWND>(owner), textZ.c_str(), titleZ.c_str(), style);
+    ::MessageBoxW(ToHwnd(owner), textZ.c_str(), titleZ.c_str(), style);
+}
+
+std::wstring Win32Prompts::AskText(core::WindowRef owner, std::wstring_view prompt,
+                                   std::wstring_view title) {
+    return ShowInputBox(ToHwnd(owner), prompt, title);
+}
+
+std::optional<std::wstring> Win32Prompts::ChooseFileToOpen(core::WindowRef owner,
+                                                           std::wstring_view filter,
+                                                           core::OpenDialogMemory& memory) {
+    return ShowOpenFileDialog(ToHwnd(owner), filter, memory.lastFile);
 }
 
 }  // namespace platform

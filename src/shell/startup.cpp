@@ -3,6 +3,7 @@
 
 #include <objbase.h>
 
+#include "platform/modeless_windows.h"
 #include "platform/single_instance.h"
 #include "platform/win32_prompts.h"
 #include "platform/win32_system.h"
@@ -45,6 +46,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (platform::HandleModelessWindowMessage(msg)) continue;  // an editor's keyboard
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }

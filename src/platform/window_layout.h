@@ -1,0 +1,58 @@
+// Editor windows made from layout tables in twips (1/1440 inch), converted to pixels at
+// the screen's DPI when the window is made.
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+enum class ControlKind {
+    Label,     // static text, takes no focus
+    TextBox,   // single-line edit without a length limit
+    Button,    // push button, never the default one
+    Frame,     // group box; takes no focus
+    FileList,  // list box of names
+};
+
+struct ControlLayout {
+    ControlKind kind;
+    int id;
+    std::wstring_view text;
+    // Twips; for a control inside a frame, relative to the frame's top-left corner.
+    int left, top, width, height;
+    int frameId = 0;  // the id of the frame it sits in, 0 for the window itself
+};
+
+struct WindowLayout {
+    int left, top;                 // the client area's top-left corner on the screen
+    int clientWidth, clientHeight;
+};
+
+struct ScreenDpi {
+    int x = 96, y = 96;
+};
+
+ScreenDpi GetScreenDpi();
+
+int TwipsToPixels(int twips, int dpi);
+
+// The control's rectangle in the window's client pixels, frames resolved.
+RECT ControlRect(const ControlLayout& control, std::span<const ControlLayout> table, ScreenDpi dpi);
+
+// An empty, hidden, modeless dialog with the Japanese UI font, ready for
+// PlaceWindowClient and CreateControls. Dialog navigation (Tab, Enter on the focused
+// button) comes with it once its messages pass IsDialogMessageW. owner may be null.
+HWND CreateEmptyDialog(HINSTANCE instance, HWND owner, DWORD style, std::wstring_view caption,
+                       DLGPROC proc, LPARAM param);
+
+// Sizes and moves the window so that its client area is the layout's.
+void PlaceWindowClient(HWND window, const WindowLayout& layout, ScreenDpi dpi);
+
+// Creates the controls in table order, which is the tab order, each with the window's
+// font. False if the system refused one.
+bool CreateControls(HWND window, std::span<const ControlLayout> table, ScreenDpi dpi);
+
+}  // namespace platform
