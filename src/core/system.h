@@ -44,6 +44,12 @@ public:
     virtual void ClearRecentDocuments() = 0;
     // Hands the address to whatever the user has chosen for web addresses.
     virtual void OpenWebAddress(WindowRef owner, std::wstring_view address) = 0;
+
+    // --- Programs ---
+    // Starts exactly the program at path with a normal, focused window and does not wait
+    // for it. False when nothing could be started; a declined elevation prompt is not a
+    // failure.
+    virtual bool StartProgram(std::wstring_view path) = 0;
 };
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ansi_text.h"
+#include "platform/program_start.h"
 #include "platform/unique_handle.h"
 
 namespace platform {
@@ -96,5 +97,7 @@ void Win32System::OpenWebAddress(core::WindowRef owner, std::wstring_view addres
     // The shell's answer is not reported: it shows its own error, if any.
     (void)::ShellExecuteA(ToHwnd(owner), "open", ansi->c_str(), "", "", SW_SHOW);
 }
+
+bool Win32System::StartProgram(std::wstring_view path) { return StartProgramAt(path); }
 
 }  // namespace platform

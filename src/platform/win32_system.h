@@ -24,6 +24,9 @@ public:
     // Shell
     void ClearRecentDocuments() override;
     void OpenWebAddress(core::WindowRef owner, std::wstring_view address) override;
+
+    // Programs
+    bool StartProgram(std::wstring_view path) override;
 };
 
 }  // namespace platform
