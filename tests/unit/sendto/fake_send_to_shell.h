@@ -1,0 +1,72 @@
+// A sendto::SendToShell over a folder held in memory: it writes down every shortcut
+// written and every path deleted, and answers from what the test scripted.
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sendto/send_to_shell.h"
+
+namespace fakes {
+
+class FakeSendToShell final : public sendto::SendToShell {
+public:
+    struct Shortcut {
+        std::wstring folder, linkName, target, arguments;
+        bool operator==(const Shortcut&) const = default;
+    };
+
+    // Scripted state: the folder the shell resolves, the files of each folder.
+    std::wstring sendToFolder = L"C:\\users\\太郎\\SendTo";
+    std::map<std::wstring, std::vector<std::wstring>> files;
+    bool writerSucceeds = true;
+    std::optional<std::wstring> deleteFailure;  // the reason a delete gives, if it fails
+    std::deque<std::wstring> pickerAnswers;     // empty: the picker is cancelled
+
+    // What was asked.
+    std::vector<core::WindowRef> pickerOwners;
+    std::vector<Shortcut> written;
+    std::vector<std::wstring> deleted;
+    int listings = 0;
+
+    std::wstring SendToFolder(core::WindowRef) override { return sendToFolder; }
+
+    std::vector<std::wstring> FileNamesIn(const std::wstring& folder) override {
+        ++listings;
+        const auto it = files.find(folder);
+        return it == files.end() ? std::vector<std::wstring>{} : it->second;
+    }
+
+    std::wstring ChooseFolder(core::WindowRef owner) override {
+        pickerOwners.push_back(owner);
+        if (pickerAnswers.empty()) return {};
+        std::wstring answer = pickerAnswers.front();
+        pickerAnswers.pop_front();
+        return answer;
+    }
+
+    bool WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
+                       const std::wstring& target, const std::wstring& arguments) override {
+        written.push_back({folder, linkName, target, arguments});
+        if (!writerSucceeds) return false;
+        auto& names = files[folder];
+        const std::wstring file = linkName + L".lnk";
+        if (std::find(names.begin(), names.end(), file) == names.end()) names.push_back(file);
+        return true;
+    }
+
+    std::optional<std::wstring> DeleteEntry(const std::wstring& path) override {
+        deleted.push_back(path);
+        if (deleteFailure) return deleteFailure;
+        const auto slash = path.rfind(L'\\');
+        auto& names = files[path.substr(0, slash)];
+        std::erase(names, path.substr(slash + 1));
+        return std::nullopt;
+    }
+};
+
+}  // namespace fakes
