@@ -1,0 +1,90 @@
+// Form1's menu items reach the system commands with Form1's own handle; a recording
+// system stands in for Windows, so nothing is really restarted or emptied.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "commands/home_page_address.h"
+#include "fakes/fake_prompts.h"
+#include "fakes/fake_system.h"
+#include "form1_window.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::wstring HandleText(HWND hwnd) {
+    return std::to_wstring(reinterpret_cast<std::uintptr_t>(hwnd));
+}
+
+TEST(Form1Commands, EachItemMakesItsRequestWithForm1AsOwner) {
+    fakes::FakePrompts prompts;
+    fakes::FakeSystem system;
+    commands_test::Form1Window form1(prompts, system);
+    ASSERT_TRUE(form1.Start());
+    const std::wstring me = HandleText(form1.hwnd());
+
+    struct Case {
+        UINT id;
+        std::vector<std::wstring> calls;
+    };
+    const Case cases[] = {
+        {IDM_WIN_SAIKIDOU, {L"EnableShutdownPrivilege", L"RestartWindows"}},
+        {IDM_WIN_SYUURYOU, {L"EnableShutdownPrivilege", L"ShutDownWindows"}},
+        {IDM_SUTANNBAI, {L"StartScreenSaver target=" + me}},
+        {IDM_SCR_RUN, {L"StartScreenSaver target=" + me}},
+        {IDM_GOMIKARA, {L"EmptyRecycleBins owner=" + me}},
+        {IDM_SAIKINNCLERE, {L"ClearRecentDocuments"}},
+        {IDM_HP, {L"OpenWebAddress owner=" + me + L" address=" + commands::kHomePageAddress}},
+    };
+    for (const Case& c : cases) {
+        system.calls.clear();
+        form1.Choose(c.id);
+        EXPECT_EQ(system.calls, c.calls) << c.id;
+    }
+    EXPECT_THAT(prompts.messages, IsEmpty());
+}
+
+TEST(Form1Commands, ReportItemShowsTheCounts) {
+    fakes::FakePrompts prompts;
+    fakes::FakeSystem system;
+    system.recycleBins = {1'048'576, 3};
+    commands_test::Form1Window form1(prompts, system);
+    ASSERT_TRUE(form1.Start());
+
+    system.calls.clear();
+    form1.Choose(IDM_GOMIZYOUTAI);
+    EXPECT_THAT(system.calls, ElementsAre(L"QueryRecycleBins"));
+    EXPECT_THAT(prompts.messages,
+                ElementsAre(fakes::FakePrompts::Message{
+                    core::WindowRef::None, L"ファイルサイズ : 1048576Byte\rファイル数 : 3個",
+                    core::MessageIcon::None, L"ぽこ丸Ver1.0.0"}));
+}
+
+TEST(Form1Commands, RefusedSwitchLeavesTheCheckedItemChecked) {
+    fakes::FakePrompts prompts;
+    fakes::FakeSystem system;
+    system.screenSaverActive = true;
+    system.screenSaverSwitchSucceeds = false;
+    commands_test::Form1Window form1(prompts, system);
+    ASSERT_TRUE(form1.Start());
+    ASSERT_STREQ(form1.ScreenSaverMarks(), "on");
+
+    form1.Choose(IDM_SCR_OFF);
+    EXPECT_STREQ(form1.ScreenSaverMarks(), "on");
+    form1.Choose(IDM_SCR_ON);
+    EXPECT_STREQ(form1.ScreenSaverMarks(), "on");
+
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    for (const auto& box : prompts.messages) {
+        EXPECT_EQ(box.text, L"予期せぬエラー");
+        EXPECT_EQ(box.icon, core::MessageIcon::None);
+        EXPECT_EQ(box.title, L"ぽこ丸Ver1.0.0");
+    }
+}
+
+}  // namespace

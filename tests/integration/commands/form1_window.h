@@ -1,0 +1,65 @@
+// A real Form1 with its menu, made in the test process, handed whatever prompts and
+// system the test chooses; menu choices arrive as the menu would send them.
+#pragma once
+
+#include <windows.h>
+
+#include "core/prompts.h"
+#include "core/system.h"
+#include "form1_ids.h"
+#include "shell/form1.h"
+
+namespace commands_test {
+
+class Form1Window {
+public:
+    Form1Window(core::Prompts& prompts, core::System& system) : form1_(prompts, system) {}
+    ~Form1Window() {
+        if (form1_.hwnd()) ::DestroyWindow(form1_.hwnd());
+        // The next test makes its own Form1 of the same class.
+        ::UnregisterClassW(L"ぽこ丸.Form1", ::GetModuleHandleW(nullptr));
+        MSG quit;
+        ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    }
+    Form1Window(const Form1Window&) = delete;
+    Form1Window& operator=(const Form1Window&) = delete;
+
+    // Start-up as the program does it: the window, then the rest of the load.
+    bool Start() {
+        if (!form1_.Create(::GetModuleHandleW(nullptr))) return false;
+        form1_.Load();
+        return true;
+    }
+
+    HWND hwnd() const { return form1_.hwnd(); }
+
+    void Choose(UINT id) { ::SendMessageW(hwnd(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+    // What the menu loop sends just before the screen-saver submenu shows.
+    void OpenScreenSaverSubmenu() {
+        HMENU popup = ::GetSubMenu(::GetMenu(hwnd()), 0);
+        for (int i = 0; i < ::GetMenuItemCount(popup); ++i) {
+            HMENU sub = ::GetSubMenu(popup, i);
+            if (sub && ::GetMenuState(sub, IDM_SCR_ON, MF_BYCOMMAND) != static_cast<UINT>(-1)) {
+                ::SendMessageW(hwnd(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub),
+                               MAKELPARAM(i, FALSE));
+                return;
+            }
+        }
+    }
+
+    // "on", "off", "both" or "none": which of オン / オフ carries a check mark.
+    const char* ScreenSaverMarks() const {
+        const bool on = Checked(IDM_SCR_ON), off = Checked(IDM_SCR_OFF);
+        return on && off ? "both" : on ? "on" : off ? "off" : "none";
+    }
+
+private:
+    bool Checked(UINT id) const {
+        return (::GetMenuState(::GetMenu(hwnd()), id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    }
+
+    shell::Form1 form1_;
+};
+
+}  // namespace commands_test

@@ -1,0 +1,55 @@
+#include "trash_folder.h"
+
+#include <windows.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace commands_test {
+
+std::optional<TrashFolder> TrashFolder::FromEnvironment() {
+    wchar_t buffer[MAX_PATH] = {};
+    const DWORD length = ::GetEnvironmentVariableW(L"XDG_DATA_HOME", buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH || buffer[0] != L'/') return std::nullopt;
+    // Wine maps the whole unix tree to drive Z:.
+    std::wstring windows = L"Z:";
+    for (const wchar_t* p = buffer; *p; ++p) windows.push_back(*p == L'/' ? L'\\' : *p);
+    return TrashFolder(std::filesystem::path(windows) / L"Trash");
+}
+
+void TrashFolder::MakeEmpty() const {
+    std::filesystem::create_directories(root_ / L"files");
+    std::filesystem::create_directories(root_ / L"info");
+}
+
+void TrashFolder::Add(const std::wstring& name, std::uintmax_t bytes) const {
+    MakeEmpty();
+    {
+        std::ofstream file(root_ / L"files" / name, std::ios::binary);
+        const std::string content(static_cast<std::size_t>(bytes), 'x');
+        file << content;
+        if (!file) throw std::runtime_error("cannot write a file into the trash");
+    }
+    std::ofstream info(root_ / L"info" / (name + L".trashinfo"), std::ios::binary);
+    info << "[Trash Info]\n"
+         << "Path=/tmp/" << std::filesystem::path(name).string() << "\n"
+         << "DeletionDate=2026-01-02T03:04:05\n";
+    if (!info) throw std::runtime_error("cannot write a trash record");
+}
+
+void TrashFolder::Remove() const {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+std::uintmax_t TrashFolder::FileCount() const {
+    std::uintmax_t count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root_ / L"files", error)) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace commands_test
