@@ -1,0 +1,45 @@
+// Data.dat: sixteen lines, name and path of slot 0 to 7 in turn, each line ended by
+// CR LF, in the system's ANSI code page. Bytes in, bytes out: no conversion here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "launcher/launcher_list.h"
+
+namespace launcher {
+
+inline constexpr std::wstring_view kLauncherFileName = L"Data.dat";
+
+// One line is cut after this many bytes: a path the system could start is shorter.
+inline constexpr std::size_t kMaxLineBytes = 32768;
+// Eight pairs of the longest lines with their CR LF: the most a read ever looks at,
+// so a huge or garbage file costs no more than this.
+inline constexpr std::size_t kMaxLauncherFileBytes = 2 * kSlotCount * (kMaxLineBytes + 2);
+
+struct FilePair {
+    std::string name;
+    std::string path;
+    bool operator==(const FilePair&) const = default;
+};
+
+// The pairs the bytes hold, at most eight, in slot order. A line ends at CR LF or at a
+// lone CR; nothing is trimmed. A file that ends after a name line gives that name with
+// an empty path. Lines after the sixteenth are never looked at.
+std::vector<FilePair> ParseLauncherFile(std::string_view bytes);
+
+// The sixteen lines, each with its CR LF.
+std::string FormatLauncherFile(const std::array<FilePair, kSlotCount>& pairs);
+
+// The folder of the program file: the path up to its last backslash, which a drive
+// root keeps ("C:\x.exe" gives "C:\").
+std::wstring ProgramFolderOf(std::wstring_view programPath);
+
+// folder + "\" + "Data.dat", without looking for a trailing backslash: at a drive root
+// that is "C:\\Data.dat", which the file system takes as Data.dat in the root.
+std::wstring LauncherFilePath(std::wstring_view folder);
+
+}  // namespace launcher

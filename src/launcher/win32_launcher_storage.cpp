@@ -1,0 +1,101 @@
+#include "launcher/win32_launcher_storage.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "launcher/atomic_file_write.h"
+#include "launcher/launcher_file_format.h"
+#include "platform/ansi_text.h"
+#include "platform/unique_handle.h"
+
+namespace launcher {
+
+namespace {
+
+std::wstring RunningProgramPath() {
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length =
+            ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) return {};
+        if (length < buffer.size()) return std::wstring(buffer.data(), length);
+        buffer.resize(buffer.size() * 2);  // cut off: try again with more room
+    }
+}
+
+std::string ReadBounded(const std::wstring& path) {
+    const platform::UniqueFileHandle file(
+        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file) return {};  // missing or unreadable: no pairs
+    std::string bytes(kMaxLauncherFileBytes, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        DWORD read = 0;
+        if (!::ReadFile(file.get(), bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled),
+                        &read, nullptr) ||
+            read == 0)
+            break;  // the end, or a read error: what came so far is what the file holds
+        filled += read;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::wstring SystemReason(DWORD code) {
+    wchar_t* raw = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&raw), 0, nullptr);
+    const std::unique_ptr<wchar_t, decltype(&::LocalFree)> owned(raw, &::LocalFree);
+    if (length == 0 || !raw) return L"(" + std::to_wstring(code) + L")";
+    std::wstring text(raw, length);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
+        text.pop_back();
+    return text;
+}
+
+// The path in bytes of the code page; for a character the page cannot hold, the
+// path's short 8.3 form, which is plain ASCII, if the file system has one.
+std::optional<std::string> PathToAnsi(const std::wstring& path) {
+    if (auto ansi = platform::ToAnsi(path)) return ansi;
+    const DWORD needed = ::GetShortPathNameW(path.c_str(), nullptr, 0);
+    if (needed == 0) return std::nullopt;
+    std::vector<wchar_t> buffer(needed);
+    const DWORD length = ::GetShortPathNameW(path.c_str(), buffer.data(), needed);
+    if (length == 0 || length >= needed) return std::nullopt;
+    return platform::ToAnsi(std::wstring_view(buffer.data(), length));
+}
+
+}  // namespace
+
+Win32LauncherStorage::Win32LauncherStorage()
+    : Win32LauncherStorage(ProgramFolderOf(RunningProgramPath())) {}
+
+Win32LauncherStorage::Win32LauncherStorage(std::wstring folder)
+    : path_(LauncherFilePath(folder)) {}
+
+std::vector<LauncherEntry> Win32LauncherStorage::ReadLauncherFile() {
+    std::vector<LauncherEntry> entries;
+    for (const FilePair& pair : ParseLauncherFile(ReadBounded(path_)))
+        entries.push_back({platform::FromAnsi(pair.name), platform::FromAnsi(pair.path)});
+    return entries;
+}
+
+std::optional<std::wstring> Win32LauncherStorage::WriteLauncherFile(const LauncherList& list) {
+    std::array<FilePair, kSlotCount> pairs;
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        auto name = platform::ToAnsi(list[i].name);
+        auto path = PathToAnsi(list[i].path);
+        // A stand-in character would save a different name or a path to nowhere.
+        if (!name || !path) return SystemReason(ERROR_NO_UNICODE_TRANSLATION);
+        pairs[i] = {std::move(*name), std::move(*path)};
+    }
+    if (const DWORD error = ReplaceFileAtomically(path_, FormatLauncherFile(pairs)))
+        return SystemReason(error);
+    return std::nullopt;
+}
+
+}  // namespace launcher

@@ -1,0 +1,25 @@
+// Data.dat beside the running program, in the system's ANSI code page.
+#pragma once
+
+#include <string>
+
+#include "launcher/launcher_storage.h"
+
+namespace launcher {
+
+class Win32LauncherStorage final : public LauncherStorage {
+public:
+    // The folder of the running exe, never the current folder.
+    Win32LauncherStorage();
+    explicit Win32LauncherStorage(std::wstring folder);
+
+    std::vector<LauncherEntry> ReadLauncherFile() override;
+    std::optional<std::wstring> WriteLauncherFile(const LauncherList& list) override;
+
+    const std::wstring& path() const noexcept { return path_; }
+
+private:
+    std::wstring path_;
+};
+
+}  // namespace launcher

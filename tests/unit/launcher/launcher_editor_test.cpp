@@ -1,0 +1,176 @@
+#include "launcher/launcher_editor.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fakes/fake_prompts.h"
+#include "fakes/fake_system.h"
+#include "launcher/fake_launcher_storage.h"
+
+namespace launcher {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Message = fakes::FakePrompts::Message;
+
+constexpr auto kForm2 = static_cast<core::WindowRef>(0x2222);
+const std::wstring kFilter =
+    L"実行ファイル（*.exe）|*.exe|その他の実行ファイル（*.scr;*.bat;*.com）|*.scr;*.bat;*.com";
+const std::wstring kPrompt =
+    L"登録するソフトの名称を教えてください\r\n（後から直接テキストボックスに入力する事もできます。）";
+
+class FakeView final : public LauncherEditorView {
+public:
+    SlotNames names;
+    bool unloaded = false;
+    std::wstring Name(std::size_t slot) const override { return names[slot]; }
+    void SetName(std::size_t slot, std::wstring_view name) override { names[slot] = name; }
+    void Unload() override { unloaded = true; }
+};
+
+class LauncherEditorTest : public ::testing::Test {
+protected:
+    LauncherEditorTest() {
+        storage.file = {{L"メモ帳", L"C:\\windows\\notepad.exe"}, {L"電卓", L"C:\\calc.exe"}};
+        editor.Load();
+    }
+
+    LauncherList Expected(std::initializer_list<LauncherEntry> first) const {
+        LauncherList list;
+        list.fill({L"*****", L""});
+        std::copy(first.begin(), first.end(), list.begin());
+        return list;
+    }
+
+    fakes::FakePrompts prompts;
+    fakes::FakeSystem system;
+    fakes::FakeLauncherStorage storage;
+    FakeView view;
+    LauncherEditor editor{prompts, system, storage, view, kForm2};
+};
+
+TEST_F(LauncherEditorTest, LoadShowsTheFileAndStarsForTheRest) {
+    EXPECT_THAT(view.names, ElementsAre(L"メモ帳", L"電卓", L"*****", L"*****", L"*****", L"*****",
+                                        L"*****", L"*****"));
+    EXPECT_EQ(editor.paths()[1], L"C:\\calc.exe");
+    EXPECT_EQ(editor.paths()[2], L"");
+}
+
+TEST_F(LauncherEditorTest, EditAddAsksForAProgramThenItsName) {
+    prompts.openAnswers = {L"C:\\a\\My Dir\\p.exe"};
+    prompts.textAnswers = {L"ぷ"};
+    editor.OnEditAdd(3);
+
+    EXPECT_THAT(prompts.openDialogs, ElementsAre(fakes::FakePrompts::OpenDialog{kForm2, kFilter, L""}));
+    EXPECT_THAT(prompts.textQuestions,
+                ElementsAre(fakes::FakePrompts::TextQuestion{kForm2, kPrompt, L"ソフトの名称"}));
+    EXPECT_EQ(view.names[3], L"ぷ");
+    EXPECT_EQ(editor.paths()[3], L"C:\\a\\My Dir\\p.exe");
+    EXPECT_THAT(prompts.messages, IsEmpty());
+
+    // The dialog starts from the file chosen last while the window is open.
+    editor.OnEditAdd(4);
+    EXPECT_EQ(prompts.openDialogs.at(1).startFile, L"C:\\a\\My Dir\\p.exe");
+}
+
+TEST_F(LauncherEditorTest, CancelInTheOpenDialogChangesNothing) {
+    editor.OnEditAdd(0);  // no answer scripted: cancelled
+    EXPECT_EQ(view.names[0], L"メモ帳");
+    EXPECT_EQ(editor.paths()[0], L"C:\\windows\\notepad.exe");
+    EXPECT_THAT(prompts.textQuestions, IsEmpty());
+    EXPECT_THAT(prompts.messages, IsEmpty());
+}
+
+TEST_F(LauncherEditorTest, CancelInTheInputBoxKeepsTheNewPathWithAnEmptyName) {
+    prompts.openAnswers = {L"C:\\new.exe"};  // and no text answer: the input box is cancelled
+    editor.OnEditAdd(0);
+    EXPECT_EQ(view.names[0], L"");
+    EXPECT_EQ(editor.paths()[0], L"C:\\new.exe");
+
+    editor.OnCommand3();
+    ASSERT_EQ(storage.written.size(), 1u);
+    EXPECT_EQ(storage.written[0], Expected({{L"", L"C:\\new.exe"}, {L"電卓", L"C:\\calc.exe"}}));
+}
+
+TEST_F(LauncherEditorTest, RunAddReportsAsTheEditorDoes) {
+    const Message notRegistered{kForm2, L"ソフトが登録されていません。", core::MessageIcon::None,
+                                L"ぽこ丸Ver1.0.0"};
+    const Message startFailed{
+        kForm2, L"ファイルが見つかりません。または設定が不正です。\r\n設定をやり直すことをお勧めします。",
+        core::MessageIcon::Error, L"エラーです"};
+
+    editor.OnRunAdd(2);  // never registered
+    EXPECT_THAT(prompts.messages, ElementsAre(notRegistered));
+    EXPECT_THAT(system.calls, IsEmpty());
+
+    editor.OnRunAdd(1);
+    EXPECT_THAT(system.calls, ElementsAre(L"StartProgram C:\\calc.exe"));
+    EXPECT_EQ(prompts.messages.size(), 1u);
+
+    system.programStartSucceeds = false;
+    editor.OnRunAdd(0);
+    EXPECT_THAT(prompts.messages, ElementsAre(notRegistered, startFailed));
+    EXPECT_FALSE(view.unloaded);
+
+    editor.OnAddFormat(1);  // cleared: not registered any more
+    editor.OnRunAdd(1);
+    EXPECT_EQ(prompts.messages.back(), notRegistered);
+}
+
+TEST_F(LauncherEditorTest, RunAddStartsTheEditorsCopyBeforeOK) {
+    prompts.openAnswers = {L"C:\\fresh.exe"};
+    prompts.textAnswers = {L"新"};
+    editor.OnEditAdd(6);
+    editor.OnRunAdd(6);
+    EXPECT_THAT(system.calls, ElementsAre(L"StartProgram C:\\fresh.exe"));
+    EXPECT_THAT(storage.written, IsEmpty());
+}
+
+TEST_F(LauncherEditorTest, OKWritesTheTextBoxesAsTheyStandThenUnloads) {
+    editor.OnAddFormat(0);
+    view.names[1] = L"  打ち直した名前 ";  // typed by the user
+    editor.OnCommand3();
+    ASSERT_EQ(storage.written.size(), 1u);
+    EXPECT_EQ(storage.written[0], Expected({{L"*****", L""}, {L"  打ち直した名前 ", L"C:\\calc.exe"}}));
+    EXPECT_TRUE(view.unloaded);
+}
+
+TEST_F(LauncherEditorTest, OKWithoutChangesWritesTheSameList) {
+    editor.OnCommand3();
+    ASSERT_EQ(storage.written.size(), 1u);
+    EXPECT_EQ(storage.written[0],
+              Expected({{L"メモ帳", L"C:\\windows\\notepad.exe"}, {L"電卓", L"C:\\calc.exe"}}));
+}
+
+TEST_F(LauncherEditorTest, AFailedWriteSaysWhyAndKeepsTheEditorAndItsContents) {
+    storage.writeFailure = L"アクセスが拒否されました。";
+    prompts.openAnswers = {L"C:\\new.exe"};
+    prompts.textAnswers = {L"新しい"};
+    editor.OnEditAdd(2);
+
+    editor.OnCommand3();
+
+    EXPECT_THAT(prompts.messages,
+                ElementsAre(Message{kForm2, L"登録内容を保存できませんでした。\r\nアクセスが拒否されました。",
+                                    core::MessageIcon::Error, L"エラー"}));
+    EXPECT_FALSE(view.unloaded);
+    EXPECT_EQ(view.names[2], L"新しい");
+    EXPECT_EQ(editor.paths()[2], L"C:\\new.exe");
+    EXPECT_EQ(storage.file.size(), 2u);  // the old file as it was
+
+    storage.writeFailure.reset();  // the user frees the folder and presses OK again
+    editor.OnCommand3();
+    EXPECT_TRUE(view.unloaded);
+    EXPECT_EQ(storage.written.at(0)[2], (LauncherEntry{L"新しい", L"C:\\new.exe"}));
+}
+
+TEST_F(LauncherEditorTest, CancelUnloadsWithoutWriting) {
+    editor.OnAddFormat(0);
+    editor.OnCommand1();
+    EXPECT_TRUE(view.unloaded);
+    EXPECT_THAT(storage.written, IsEmpty());
+}
+
+}  // namespace
+}  // namespace launcher

@@ -1,0 +1,118 @@
+#include "launcher/launcher_file_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace launcher {
+namespace {
+
+using Pairs = std::vector<FilePair>;
+
+std::string Repeat(std::string_view s, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += s;
+    return out;
+}
+
+struct ParseCase {
+    const char* what;
+    std::string bytes;
+    Pairs expected;
+};
+
+class ParseLauncherFileTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseLauncherFileTest, GivesThePairsOfTheFile) {
+    EXPECT_EQ(ParseLauncherFile(GetParam().bytes), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseLauncherFileTest,
+    ::testing::Values(
+        ParseCase{"zero bytes", "", {}},
+        ParseCase{"eight cleared slots", Repeat("*****\r\n\r\n", 8),
+                  Pairs(8, FilePair{"*****", ""})},
+        ParseCase{"an empty name with a path", "\r\nC:\\p.exe\r\n", {{"", "C:\\p.exe"}}},
+        ParseCase{"stars as a name with a path", "*****\r\nC:\\p.exe\r\n", {{"*****", "C:\\p.exe"}}},
+        ParseCase{"a lone CR is one empty line", "\r", {{"", ""}}},
+        ParseCase{"lone CRs end lines too", "a\rb\rc\r\nd", {{"a", "b"}, {"c", "d"}}},
+        ParseCase{"a lone LF is part of the line", "a\nb\r\nc\r\n", {{"a\nb", "c"}}},
+        ParseCase{"spaces are kept", "  name \r\n C:\\p.exe  \r\n", {{"  name ", " C:\\p.exe  "}}},
+        ParseCase{"a path of spaces", "x\r\n   \r\n", {{"x", "   "}}},
+        ParseCase{"odd line count: the last name has an empty path", "a\r\nA\r\nb\r\n",
+                  {{"a", "A"}, {"b", ""}}},
+        ParseCase{"a last line without its CR LF", "a\r\nA", {{"a", "A"}}},
+        ParseCase{"empty lines after the pairs are names", "a\r\nA\r\n\r\n", {{"a", "A"}, {"", ""}}},
+        ParseCase{"lines after the sixteenth are ignored",
+                  Repeat("n\r\np\r\n", 8) + "ninth\r\nC:\\9.exe\r\n\r\n",
+                  Pairs(8, FilePair{"n", "p"})},
+        ParseCase{"code page bytes pass through",
+                  "\x83\x81\x83\x82\x92\xa0\r\nC:\\\x83\x5c\x83\x74\x83\x67.exe\r\n",
+                  {{"\x83\x81\x83\x82\x92\xa0", "C:\\\x83\x5c\x83\x74\x83\x67.exe"}}}),
+    [](const auto& info) {
+        std::string name;
+        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(ParseLauncherFileTest, CutsAnOverlongLineAndGoesOnAfterIt) {
+    const std::string longName(kMaxLineBytes + 100, 'x');
+    const Pairs pairs = ParseLauncherFile(longName + "\r\nC:\\p.exe\r\n");
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].name, std::string(kMaxLineBytes, 'x'));
+    EXPECT_EQ(pairs[0].path, "C:\\p.exe");
+}
+
+TEST(ParseLauncherFileTest, AMultiMegabyteFileIsReadInBoundedTime) {
+    // Garbage without a line end, then the same with line ends everywhere.
+    for (const std::string& huge : {std::string(16 << 20, 'g'), Repeat("\r", 16 << 20)}) {
+        const auto start = std::chrono::steady_clock::now();
+        const Pairs pairs = ParseLauncherFile(huge);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LE(pairs.size(), kSlotCount);
+        EXPECT_LT(took, std::chrono::milliseconds(200));
+    }
+}
+
+TEST(FormatLauncherFileTest, EightClearedSlotsAre72Bytes) {
+    std::array<FilePair, kSlotCount> cleared;
+    cleared.fill({"*****", ""});
+    const std::string bytes = FormatLauncherFile(cleared);
+    EXPECT_EQ(bytes.size(), 72u);
+    EXPECT_EQ(bytes, Repeat("*****\r\n\r\n", 8));
+}
+
+TEST(FormatLauncherFileTest, ReadingAndWritingBackGivesTheSameBytes) {
+    const std::string file =
+        "\x83\x81\x83\x82\r\nC:\\Program Files\\\x83\x5c\x83\x74\x83\x67\\a.exe\r\n"
+        "\r\nC:\\empty name.bat\r\n"
+        "*****\r\nC:\\stars.com\r\n"
+        " spaced \r\n  \r\n" +
+        Repeat("*****\r\n\r\n", 4);
+    const Pairs pairs = ParseLauncherFile(file);
+    ASSERT_EQ(pairs.size(), kSlotCount);
+    std::array<FilePair, kSlotCount> slots;
+    std::copy(pairs.begin(), pairs.end(), slots.begin());
+    EXPECT_EQ(FormatLauncherFile(slots), file);
+}
+
+TEST(LauncherFilePathTest, JoinsTheProgramFolderWithABackslash) {
+    struct Case {
+        std::wstring program, folder, file;
+    };
+    for (const Case& c : {
+             Case{L"C:\\ぽこ丸\\ぽこ丸.exe", L"C:\\ぽこ丸", L"C:\\ぽこ丸\\Data.dat"},
+             Case{L"C:\\ぽこ丸.exe", L"C:\\", L"C:\\\\Data.dat"},  // the root keeps its backslash
+             Case{L"\\\\server\\share\\p.exe", L"\\\\server\\share", L"\\\\server\\share\\Data.dat"},
+         }) {
+        EXPECT_EQ(ProgramFolderOf(c.program), c.folder);
+        EXPECT_EQ(LauncherFilePath(ProgramFolderOf(c.program)), c.file);
+    }
+}
+
+}  // namespace
+}  // namespace launcher

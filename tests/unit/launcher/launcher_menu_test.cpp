@@ -1,0 +1,103 @@
+#include "launcher/launcher_menu.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fakes/fake_prompts.h"
+#include "fakes/fake_system.h"
+#include "launcher/fake_launcher_storage.h"
+#include "launcher/launcher_texts.h"
+
+namespace launcher {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr auto kForm1 = static_cast<core::WindowRef>(0x1234);
+
+TEST(LoadLauncherMenuTest, ResetsEveryCaptionThenFillsWhatTheFileHolds) {
+    fakes::FakeLauncherStorage storage;
+    storage.file = {{L"メモ帳", L"C:\\windows\\notepad.exe"}, {L"", L"C:\\b.bat"}, {L"名前だけ", L""}};
+    LauncherMenu menu;
+    menu.captions.fill(L"old");
+    menu.paths.fill(L"C:\\old.exe");
+
+    LoadLauncherMenu(storage, menu);
+
+    EXPECT_EQ(storage.reads, 1);
+    EXPECT_THAT(menu.captions, ElementsAre(L"メモ帳", L"", L"名前だけ", L"*****", L"*****", L"*****",
+                                           L"*****", L"*****"));
+    // The slots the file does not reach keep their paths; only the captions are reset.
+    EXPECT_THAT(menu.paths, ElementsAre(L"C:\\windows\\notepad.exe", L"C:\\b.bat", L"",
+                                        L"C:\\old.exe", L"C:\\old.exe", L"C:\\old.exe",
+                                        L"C:\\old.exe", L"C:\\old.exe"));
+}
+
+TEST(LoadLauncherMenuTest, NoFileLeavesStarsAndThePaths) {
+    fakes::FakeLauncherStorage storage;  // nothing to read
+    LauncherMenu menu;
+    menu.paths[3] = L"C:\\kept.exe";
+    LoadLauncherMenu(storage, menu);
+    for (const auto& caption : menu.captions) EXPECT_EQ(caption, L"*****");
+    EXPECT_EQ(menu.paths[3], L"C:\\kept.exe");
+}
+
+struct StartCase {
+    const char* what;
+    std::wstring path;
+    bool starts;
+    std::vector<std::wstring> calls;
+    std::vector<fakes::FakePrompts::Message> messages;
+};
+
+class StartLauncherEntryTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartLauncherEntryTest, StartsThePathOrSaysWhyNot) {
+    const StartCase& c = GetParam();
+    fakes::FakePrompts prompts;
+    fakes::FakeSystem system;
+    system.programStartSucceeds = c.starts;
+    LauncherMenu menu;
+    menu.captions[5] = L"*****";  // the caption plays no part
+    menu.paths[5] = c.path;
+
+    StartLauncherEntry(prompts, system, kForm1, menu, 5);
+
+    EXPECT_EQ(system.calls, c.calls);
+    EXPECT_EQ(prompts.messages, c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartLauncherEntryTest,
+    ::testing::Values(
+        StartCase{"registered", L"C:\\My Dir\\p.exe", true, {L"StartProgram C:\\My Dir\\p.exe"}, {}},
+        StartCase{"empty path",
+                  L"",
+                  true,
+                  {},
+                  {{kForm1, L"ソフトが登録されていません。", core::MessageIcon::Error, L"エラー"}}},
+        StartCase{"start fails",
+                  L"C:\\gone.exe",
+                  false,
+                  {L"StartProgram C:\\gone.exe"},
+                  {{kForm1,
+                    L"ファイルが見つかりません。または設定が不正です。\r\n"
+                    L"設定をやり直すことをお勧めします。",
+                    core::MessageIcon::Error, L"エラーです"}}},
+        StartCase{"spaces only are a path",
+                  L"   ",
+                  false,
+                  {L"StartProgram    "},
+                  {{kForm1,
+                    L"ファイルが見つかりません。または設定が不正です。\r\n"
+                    L"設定をやり直すことをお勧めします。",
+                    core::MessageIcon::Error, L"エラーです"}}}),
+    [](const auto& info) {
+        std::string name;
+        for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+}  // namespace
+}  // namespace launcher
