@@ -1,0 +1,155 @@
+// Runs inside the program under test. Wine keeps menus per process, so a menu handle is
+// only readable here; the icon a message box shows is compared with the system's shared
+// icons, which are per process as well.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "inspector/inspector_protocol.h"
+
+namespace {
+
+std::wstring Escaped(const std::wstring& text) {
+    std::wstring out;
+    for (const wchar_t c : text) {
+        switch (c) {
+        case L'\\': out += L"\\\\"; break;
+        case L'\t': out += L"\\t"; break;
+        case L'\n': out += L"\\n"; break;
+        case L'\r': out += L"\\r"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::wstring Hex(const void* handle) {
+    wchar_t buffer[20];
+    std::swprintf(buffer, 20, L"%lx", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(handle)));
+    return buffer;
+}
+
+std::wstring Number(unsigned long n) { return std::to_wstring(n); }
+
+bool WriteWholeFile(const wchar_t* path, const std::wstring& text) {
+    const HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const DWORD bytes = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    const bool ok = ::WriteFile(file, text.data(), bytes, &written, nullptr) && written == bytes;
+    return ::CloseHandle(file) && ok;
+}
+
+std::wstring ClassOf(HWND hwnd) {
+    wchar_t name[256] = {};
+    ::GetClassNameW(hwnd, name, 256);
+    return name;
+}
+
+BOOL CALLBACK CollectOwnWindow(HWND hwnd, LPARAM found) {
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == ::GetCurrentProcessId()) reinterpret_cast<std::vector<HWND>*>(found)->push_back(hwnd);
+    return TRUE;
+}
+
+std::vector<HWND> OwnTopLevelWindows() {
+    std::vector<HWND> found;
+    ::EnumWindows(&CollectOwnWindow, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+void DescribeItems(HMENU menu, int depth, std::wstring& out) {
+    const int count = ::GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        wchar_t caption[512] = {};
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+        info.dwTypeData = caption;
+        info.cch = 511;
+        if (!::GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info)) continue;
+        const wchar_t* kind = (info.fType & MFT_SEPARATOR) ? L"sep" : info.hSubMenu ? L"sub" : L"cmd";
+        out += L"item\t" + Number(static_cast<unsigned long>(depth)) + L"\t" + kind + L"\t" +
+               Number((info.fState & MFS_CHECKED) ? 1 : 0) + L"\t" +
+               Number((info.fState & MFS_DISABLED) ? 1 : 0) + L"\t" +
+               Number((info.fState & MFS_DEFAULT) ? 1 : 0) + L"\t" + Number(info.wID) + L"\t" +
+               Hex(info.hSubMenu) + L"\t" + Escaped(caption) + L"\n";
+        if (info.hSubMenu) DescribeItems(info.hSubMenu, depth + 1, out);
+    }
+}
+
+std::wstring DescribeMenus() {
+    std::wstring out;
+    HWND mainWindow = nullptr;
+    std::vector<HWND> popups;
+    for (const HWND hwnd : OwnTopLevelWindows()) {
+        const std::wstring cls = ClassOf(hwnd);
+        if (cls == inspector::kMainWindowClass && !mainWindow) mainWindow = hwnd;
+        if (cls == L"#32768" && ::IsWindowVisible(hwnd)) popups.push_back(hwnd);
+    }
+    if (mainWindow) {
+        const HMENU bar = ::GetMenu(mainWindow);
+        wchar_t caption[512] = {};
+        if (bar) ::GetMenuStringW(bar, 0, caption, 511, MF_BYPOSITION);
+        out += L"bar\t" + Number(bar ? static_cast<unsigned long>(::GetMenuItemCount(bar)) : 0) +
+               L"\t" + Escaped(caption) + L"\n";
+        const HMENU popup = bar ? ::GetSubMenu(bar, 0) : nullptr;
+        out += L"popup\t" + Hex(popup) + L"\n";
+        if (popup) DescribeItems(popup, 0, out);
+    }
+    for (const HWND hwnd : popups) {
+        DWORD_PTR shown = 0;
+        // The menu window belongs to the program's UI thread, which answers from its menu loop.
+        if (::SendMessageTimeoutW(hwnd, MN_GETHMENU, 0, 0, SMTO_ABORTIFHUNG, 3000, &shown))
+            out += L"open\t" + Hex(reinterpret_cast<void*>(shown)) + L"\n";
+    }
+    return out;
+}
+
+const wchar_t* IconKind(HWND box) {
+    struct Known {
+        LPCWSTR id;
+        const wchar_t* name;
+    };
+    const Known known[] = {{IDI_ERROR, L"error"},
+                           {IDI_WARNING, L"warning"},
+                           {IDI_INFORMATION, L"information"},
+                           {IDI_QUESTION, L"question"}};
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) != L"Static") continue;
+        if ((::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) continue;
+        if (!::IsWindowVisible(child)) continue;
+        const HICON shown = reinterpret_cast<HICON>(::SendMessageW(child, STM_GETICON, 0, 0));
+        if (!shown) continue;
+        for (const Known& k : known)
+            if (shown == ::LoadIconW(nullptr, k.id)) return k.name;
+        return L"other";
+    }
+    return L"none";
+}
+
+std::wstring DescribeMessageBoxes() {
+    std::wstring out;
+    for (const HWND hwnd : OwnTopLevelWindows())
+        if (ClassOf(hwnd) == L"#32770" && ::IsWindowVisible(hwnd))
+            out += L"box\t" + Hex(hwnd) + L"\t" + IconKind(hwnd) + L"\n";
+    return out;
+}
+
+}  // namespace
+
+extern "C" {
+
+__declspec(dllexport) DWORD WINAPI InspectMenus(LPVOID outputPath) {
+    return WriteWholeFile(static_cast<const wchar_t*>(outputPath), DescribeMenus()) ? 0 : 1;
+}
+
+__declspec(dllexport) DWORD WINAPI InspectMessageBoxes(LPVOID outputPath) {
+    return WriteWholeFile(static_cast<const wchar_t*>(outputPath), DescribeMessageBoxes()) ? 0 : 1;
+}
+
+}  // extern "C"

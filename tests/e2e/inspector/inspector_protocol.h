@@ -1,0 +1,23 @@
+// What the inspector DLL and the test agree on. Each routine is a thread procedure that
+// the test starts in the program's process with CreateRemoteThread; its parameter is the
+// full path (UTF-16, in the program's memory) of the file to write. The file is UTF-16LE
+// text, one record a line, fields separated by tabs; texts are escaped (\\ \t \n \r) and
+// handles are hexadecimal. The thread's exit code is 0 when the file was written.
+#pragma once
+
+namespace inspector {
+
+// Reads the menu tree of the process's main window and what its open popups show:
+//   bar    <item count>    <caption of item 0>
+//   popup  <handle of submenu 0>
+//   item   <depth>  <sep|cmd|sub>  <checked>  <disabled>  <default>  <id>  <submenu>  <caption>
+//   open   <handle shown by a visible popup menu window>
+inline constexpr char kInspectMenus[] = "InspectMenus";
+
+// Reads every visible message box (#32770) of the process:
+//   box  <hwnd>  <none|error|warning|information|question|other>
+inline constexpr char kInspectMessageBoxes[] = "InspectMessageBoxes";
+
+inline constexpr wchar_t kMainWindowClass[] = L"ぽこ丸.Form1";
+
+}  // namespace inspector

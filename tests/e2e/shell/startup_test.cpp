@@ -1,0 +1,92 @@
+// Start-up as a user sees it: nothing on screen but the icon, and one copy only.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/message_box.h"
+#include "support/pokomaru.h"
+#include "support/process_windows.h"
+#include "support/tray_icon_probe.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Startup, ShowsNoWindowAndKeepsOneHiddenForm1) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+
+    EXPECT_TRUE(e2e::VisibleWindowsOf(app->pid()).empty());
+    std::vector<HWND> form1s;
+    for (const e2e::WindowFacts& w : e2e::TopLevelWindowsOf(app->pid()))
+        if (w.text == e2e::kForm1Caption) {
+            form1s.push_back(w.hwnd);
+            EXPECT_EQ(w.className, e2e::kForm1Class);
+            EXPECT_FALSE(w.visible);
+        }
+    EXPECT_EQ(form1s.size(), 1u);
+}
+
+TEST(Startup, IconIsPresentUntilRemoved) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+
+    // The probe itself: it answers yes only for the icon that the program registered.
+    EXPECT_TRUE(e2e::IconIsPresent(app->form1(), 1));
+    EXPECT_FALSE(e2e::IconIsPresent(app->form1(), 2));
+    ASSERT_TRUE(e2e::RemoveIconFromOutside(app->form1()));
+    EXPECT_FALSE(e2e::IconIsPresent(app->form1()));
+}
+
+// What a second copy shows before it ends; the first copy is left as it was.
+void ExpectRefusedCopy(e2e::Pokomaru& first, e2e::ChildProcess& copy) {
+    const HWND box = e2e::WaitForMessageBox(copy.pid());
+    ASSERT_TRUE(box) << "the second copy showed no message box";
+    const auto facts = e2e::ReadMessageBoxWithIcon(copy, box, first.folder());
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->text, L"すでに起動されています");
+    EXPECT_EQ(facts->title, L"重複起動を防ぎます");
+    EXPECT_EQ(facts->icon, L"error");
+    ASSERT_EQ(facts->buttons.size(), 1u);
+    EXPECT_EQ(facts->buttons[0].id, IDOK);
+    // It made no main window of its own, so it has nothing to register an icon for.
+    EXPECT_FALSE(e2e::WaitForWindow(copy.pid(), e2e::kForm1Class, nullptr, 0ms));
+    EXPECT_TRUE(copy.IsRunning()) << "the box is modal: the copy waits in it";
+
+    ASSERT_TRUE(e2e::PressOk(box));
+    EXPECT_EQ(copy.WaitForExit(), 0u) << "the second copy did not end after OK";
+    EXPECT_TRUE(first.IconPresent());
+    EXPECT_TRUE(first.process().IsRunning());
+}
+
+TEST(SingleInstance, SecondCopyShowsItsBoxAndEndsOnOk) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    auto copy = app->StartAnotherCopy();
+    ASSERT_TRUE(copy);
+    ExpectRefusedCopy(*app, *copy);
+    EXPECT_TRUE(e2e::VisibleWindowsOf(app->pid()).empty());
+}
+
+TEST(SingleInstance, EachFurtherCopyShowsItsOwnBox) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    // Three at once: each must wait in a box of its own, not in one shared box.
+    std::vector<e2e::ChildProcess> copies;
+    for (int i = 0; i < 3; ++i) {
+        auto copy = app->StartAnotherCopy();
+        ASSERT_TRUE(copy);
+        copies.push_back(std::move(*copy));
+    }
+    std::vector<HWND> boxes;
+    for (e2e::ChildProcess& copy : copies) {
+        const HWND box = e2e::WaitForMessageBox(copy.pid());
+        ASSERT_TRUE(box);
+        boxes.push_back(box);
+    }
+    EXPECT_NE(boxes[0], boxes[1]);
+    EXPECT_NE(boxes[1], boxes[2]);
+    for (e2e::ChildProcess& copy : copies) ExpectRefusedCopy(*app, copy);
+}
+
+}  // namespace

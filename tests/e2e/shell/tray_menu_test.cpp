@@ -1,0 +1,131 @@
+// The tray menu as the user reaches it: a button press on the icon opens it, with the
+// whole tree of the main window's menu; nothing else on the icon opens anything.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/desktop.h"
+#include "support/pokomaru.h"
+#include "support/popup_menu.h"
+#include "support/process_windows.h"
+#include "support/tray_icon_probe.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Captions and separators by level, check marks left out (the screen-saver marks follow
+// the system's setting).
+std::wstring Shape(const std::vector<e2e::MenuItem>& items, int depth = 0) {
+    std::wstring out;
+    for (const e2e::MenuItem& item : items) {
+        out += std::wstring(static_cast<std::size_t>(depth) * 2, L' ') +
+               (item.separator ? L"----" : item.caption) + L"\n";
+        out += Shape(item.submenu, depth + 1);
+    }
+    return out;
+}
+
+const wchar_t kWholeTree[] =
+    L"Winの再起動\n"
+    L"Winの終了\n"
+    L"スタンバイ\n"
+    L"----\n"
+    L"ソフトの起動\n"
+    L"  登録してあるソフトの変更\n"
+    L"  ----\n"
+    L"  *****\n  *****\n  *****\n  *****\n  *****\n  *****\n  *****\n  *****\n"
+    L"----\n"
+    L"スクリーンセーバーの実行\n"
+    L"スクリーンセーバーのオンオフ\n"
+    L"  オン\n"
+    L"  オフ\n"
+    L"----\n"
+    L"ごみ箱を空にする\n"
+    L"ごみ箱の状態を調べる\n"
+    L"----\n"
+    L"最近使ったファイルの削除\n"
+    L"----\n"
+    L"「送る」メニューの編集\n"
+    L"----\n"
+    L"Korvo's\n"
+    L"----\n"
+    L"ぽこ丸の終了\n";
+
+// Every item enabled, none the default; check marks on the screen-saver pair only.
+// (Wine keeps separators grayed, which means nothing for an item that cannot be chosen.)
+void ExpectPlainItems(const std::vector<e2e::MenuItem>& items) {
+    for (const e2e::MenuItem& item : items) {
+        if (item.separator) continue;
+        EXPECT_FALSE(item.disabled) << item.caption;
+        EXPECT_FALSE(item.isDefault) << item.caption;
+        if (item.caption != L"オン" && item.caption != L"オフ") {
+            EXPECT_FALSE(item.checked) << item.caption;
+        }
+        ExpectPlainItems(item.submenu);
+    }
+}
+
+TEST(TrayMenu, LeftAndRightPressOpenTheWholeTree) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    for (const UINT press : {WM_LBUTTONDOWN, WM_RBUTTONDOWN}) {
+        SCOPED_TRACE(press == WM_LBUTTONDOWN ? "left press" : "right press");
+        ASSERT_TRUE(app->OpenMenuWith(press));
+        const auto menus = app->ReadMenus();
+        ASSERT_TRUE(menus);
+        EXPECT_TRUE(menus->PopupIsOpen()) << "the open menu is not the submenu of メニュー";
+        EXPECT_EQ(menus->barItemCount, 1);
+        EXPECT_EQ(menus->barCaption, L"メニュー");
+        EXPECT_EQ(Shape(menus->popup), kWholeTree);
+        ExpectPlainItems(menus->popup);
+
+        ASSERT_TRUE(e2e::DismissPopupMenus(app->pid()));
+        EXPECT_TRUE(app->process().IsRunning());
+        EXPECT_TRUE(app->IconPresent());
+    }
+}
+
+TEST(TrayMenu, MovesReleasesAndDoubleClicksOpenNothing) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const UINT ignored[] = {WM_MOUSEMOVE,  WM_LBUTTONUP,     WM_LBUTTONDBLCLK, WM_RBUTTONUP,
+                            WM_RBUTTONDBLCLK, WM_MBUTTONDOWN, WM_MBUTTONUP};
+    for (const UINT message : ignored) {
+        e2e::PostTrayCallback(app->form1(), message);
+        // A menu opens within milliseconds of its press; half a second is plenty.
+        EXPECT_TRUE(e2e::StaysTrue([&] { return e2e::VisiblePopupMenusOf(app->pid()).empty(); }, 500ms))
+            << "mouse message 0x" << std::hex << message << " opened a menu";
+        e2e::DismissPopupMenus(app->pid());
+    }
+    // Still listening: the next press opens the menu.
+    ASSERT_TRUE(app->OpenMenuWith(WM_LBUTTONDOWN));
+    EXPECT_TRUE(e2e::DismissPopupMenus(app->pid()));
+}
+
+TEST(TrayMenu, RealClickOnTheIconOpensTheMenuAndChoosesNothing) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const auto at = e2e::NotificationIconPoint(0);
+    ASSERT_TRUE(at);
+
+    HWND menu = nullptr;
+    e2e::ClickAt(*at, [&] { menu = e2e::WaitForPopupMenu(app->pid()); });
+    ASSERT_TRUE(menu) << "the press at (" << at->x << ", " << at->y << ") opened no menu";
+
+    // The menu opened under the pointer on the press; the release must choose nothing,
+    // so the menu stays open and the program goes on as it was.
+    EXPECT_TRUE(e2e::StaysTrue([&] { return ::IsWindowVisible(menu) && app->process().IsRunning(); },
+                               1000ms));
+    const auto menus = app->ReadMenus();
+    ASSERT_TRUE(menus);
+    EXPECT_TRUE(menus->PopupIsOpen());
+
+    ASSERT_TRUE(e2e::DismissPopupMenus(app->pid()));
+    EXPECT_TRUE(app->process().IsRunning());
+    EXPECT_TRUE(app->IconPresent());
+    EXPECT_TRUE(e2e::VisibleWindowsOf(app->pid()).empty()) << "a command opened a window";
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "support/desktop.h"
+
+namespace e2e {
+
+namespace {
+
+bool Answers(HWND hwnd) {
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &result) != 0;
+}
+
+void SendMouse(DWORD flags, LONG x = 0, LONG y = 0) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = x;
+    input.mi.dy = y;
+    input.mi.dwFlags = flags;
+    ::SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+HWND StartDesktop(milliseconds timeout) {
+    // A console program joins the desktop only once it asks for the desktop window.
+    ::GetDesktopWindow();
+    HWND taskbar = nullptr;
+    WaitUntil(
+        [&] {
+            taskbar = ::FindWindowW(L"Shell_TrayWnd", nullptr);
+            return taskbar && Answers(taskbar);
+        },
+        timeout);
+    return taskbar && Answers(taskbar) ? taskbar : nullptr;
+}
+
+std::optional<POINT> NotificationIconPoint(int slot) {
+    const HWND taskbar = ::FindWindowW(L"Shell_TrayWnd", nullptr);
+    RECT rect{};
+    if (!taskbar || !::GetWindowRect(taskbar, &rect)) return std::nullopt;
+    const int cell = ::GetSystemMetrics(SM_CXSMICON) + 4;
+    return POINT{rect.right - cell * slot - cell / 2, (rect.top + rect.bottom) / 2};
+}
+
+void MovePointerTo(POINT at) {
+    // Absolute input counts 65536 steps across the primary screen; round up so that the
+    // system's rounding down lands on the very pixel.
+    const LONG width = ::GetSystemMetrics(SM_CXSCREEN);
+    const LONG height = ::GetSystemMetrics(SM_CYSCREEN);
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, (at.x * 65536 + width - 1) / width,
+              (at.y * 65536 + height - 1) / height);
+}
+
+void PressLeftButton() { SendMouse(MOUSEEVENTF_LEFTDOWN); }
+
+void ReleaseLeftButton() { SendMouse(MOUSEEVENTF_LEFTUP); }
+
+}  // namespace e2e

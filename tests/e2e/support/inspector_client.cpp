@@ -1,0 +1,103 @@
+#include "support/inspector_client.h"
+
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+namespace {
+
+// Memory in the other process, given back when we are done with it.
+class RemoteText {
+public:
+    RemoteText(HANDLE process, const std::wstring& text) : process_(process) {
+        const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+        address_ = ::VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (address_ && !::WriteProcessMemory(process, address_, text.c_str(), bytes, nullptr)) {
+            ::VirtualFreeEx(process, address_, 0, MEM_RELEASE);
+            address_ = nullptr;
+        }
+    }
+    ~RemoteText() {
+        if (address_) ::VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    }
+    RemoteText(const RemoteText&) = delete;
+    RemoteText& operator=(const RemoteText&) = delete;
+    void* address() const { return address_; }
+    // A thread that is still running may yet read it: leave it to the process.
+    void Abandon() { address_ = nullptr; }
+
+private:
+    HANDLE process_;
+    void* address_ = nullptr;
+};
+
+// Runs routine(parameter) on a new thread of the process; its exit code once it ended.
+std::optional<DWORD> RunRemote(HANDLE process, std::uintptr_t routine, void* parameter,
+                               milliseconds timeout) {
+    const HANDLE thread = ::CreateRemoteThread(
+        process, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(routine), parameter, 0, nullptr);
+    if (!thread) return std::nullopt;
+    std::optional<DWORD> code;
+    if (::WaitForSingleObject(thread, static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0) {
+        DWORD c = 0;
+        if (::GetExitCodeThread(thread, &c)) code = c;
+    }
+    ::CloseHandle(thread);
+    return code;
+}
+
+std::optional<std::wstring> ReadUtf16File(const std::wstring& path) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::vector<char> bytes(::GetFileSize(file, nullptr));
+    DWORD read = 0;
+    const bool ok = bytes.empty() ||
+                    ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    ::CloseHandle(file);
+    if (!ok || read != bytes.size()) return std::nullopt;
+    return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+}
+
+}  // namespace
+
+std::optional<Inspector> Inspector::LoadInto(HANDLE process, const std::wstring& dll,
+                                             milliseconds timeout) {
+    const auto loadLibrary = reinterpret_cast<std::uintptr_t>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW"));
+    RemoteText path(process, dll);
+    if (!loadLibrary || !path.address()) return std::nullopt;
+    // On 32-bit Windows the thread's exit code is the whole module handle: its base.
+    const std::optional<DWORD> base = RunRemote(process, loadLibrary, path.address(), timeout);
+    if (!base) path.Abandon();
+    if (!base || *base == 0) return std::nullopt;
+    return Inspector(process, dll, *base);
+}
+
+std::optional<std::wstring> Inspector::Run(const char* routine, const std::wstring& scratchFolder,
+                                           milliseconds timeout) const {
+    // The routine sits at the same offset from the module's base in both processes.
+    const HMODULE local = ::LoadLibraryW(dll_.c_str());
+    if (!local) return std::nullopt;
+    const auto address = reinterpret_cast<std::uintptr_t>(::GetProcAddress(local, routine));
+    const std::uintptr_t offset = address - reinterpret_cast<std::uintptr_t>(local);
+    ::FreeLibrary(local);
+    if (!address) return std::nullopt;
+
+    wchar_t file[MAX_PATH] = {};
+    if (!::GetTempFileNameW(scratchFolder.c_str(), L"ins", 0, file)) return std::nullopt;
+    std::optional<std::wstring> text;
+    {
+        RemoteText output(process_, file);
+        if (!output.address()) return std::nullopt;
+        const std::optional<DWORD> code =
+            RunRemote(process_, remoteBase_ + offset, output.address(), timeout);
+        if (!code) output.Abandon();
+        if (code && *code == 0) text = ReadUtf16File(file);
+    }
+    ::DeleteFileW(file);
+    return text;
+}
+
+}  // namespace e2e

@@ -1,0 +1,148 @@
+#include "support/pokomaru.h"
+
+#include <gtest/gtest.h>
+
+#include "inspector/inspector_protocol.h"
+#include "support/command_line.h"
+#include "support/desktop.h"
+#include "support/popup_menu.h"
+#include "support/process_windows.h"
+#include "support/program_folder.h"
+#include "support/tray_icon_probe.h"
+
+namespace e2e {
+
+namespace {
+
+// "Suite.Name" of the running test, usable as a folder name.
+std::wstring CurrentTestName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::wstring name;
+    if (info) {
+        const std::string full = std::string(info->test_suite_name()) + "." + info->name();
+        for (const char c : full) name += (c == '/' || c == '\\' || c == ':') ? L'_' : static_cast<wchar_t>(c);
+    }
+    return name.empty() ? L"test" : name;
+}
+
+std::optional<MessageBoxFacts> WithIcon(const Inspector& inspector, HWND box,
+                                        const std::wstring& scratchFolder) {
+    MessageBoxFacts facts = ReadMessageBox(box);
+    const auto text = inspector.Run(inspector::kInspectMessageBoxes, scratchFolder);
+    if (!text) {
+        ADD_FAILURE() << "the inspector could not read the message boxes";
+        return std::nullopt;
+    }
+    for (const std::wstring& line : Lines(*text)) {
+        const std::vector<std::wstring> f = Fields(line);
+        if (f.size() == 3 && f[0] == L"box" &&
+            std::wcstoul(f[1].c_str(), nullptr, 16) == reinterpret_cast<UINT_PTR>(box))
+            facts.icon = f[2];
+    }
+    if (facts.icon.empty()) {
+        ADD_FAILURE() << "the inspector did not see the message box";
+        return std::nullopt;
+    }
+    return facts;
+}
+
+}  // namespace
+
+std::unique_ptr<Pokomaru> Pokomaru::Start(std::wstring folderName) {
+    if (folderName.empty()) folderName = CurrentTestName();
+    const std::wstring program = ProgramUnderTest();
+    if (program.empty()) {
+        ADD_FAILURE() << "no --program= on the command line";
+        return nullptr;
+    }
+    if (!StartDesktop()) {
+        ADD_FAILURE() << "the Wine desktop's taskbar did not answer";
+        return nullptr;
+    }
+    std::wstring exe = CopyProgramToFreshFolder(program, folderName);
+    if (exe.empty()) {
+        ADD_FAILURE() << "could not copy the program into its test folder";
+        return nullptr;
+    }
+    std::optional<ChildProcess> process = ChildProcess::Start(exe);
+    if (!process) {
+        ADD_FAILURE() << "CreateProcessW failed with error " << ::GetLastError();
+        return nullptr;
+    }
+    const HWND form1 = WaitForWindow(process->pid(), kForm1Class, kForm1Caption);
+    if (!form1) {
+        ADD_FAILURE() << "no window of class ぽこ丸.Form1 captioned Form1 appeared";
+        return nullptr;
+    }
+    std::unique_ptr<Pokomaru> app(new Pokomaru(std::move(*process), std::move(exe), form1));
+    if (!WaitUntil([&] { return IconIsPresent(form1); })) {
+        ADD_FAILURE() << "the notification icon was not registered";
+        return nullptr;
+    }
+    return app;
+}
+
+Pokomaru::~Pokomaru() {
+    if (process_.IsRunning()) RemoveIconFromOutside(form1_);
+    process_.Kill();
+}
+
+std::wstring Pokomaru::folder() const { return FolderOf(exe_); }
+
+std::optional<ChildProcess> Pokomaru::StartAnotherCopy() const { return ChildProcess::Start(exe_); }
+
+bool Pokomaru::IconPresent() const { return IconIsPresent(form1_); }
+
+HWND Pokomaru::OpenMenuWith(UINT mouseMessage, milliseconds timeout) {
+    PostTrayCallback(form1_, mouseMessage);
+    const HWND menu = WaitForPopupMenu(pid(), timeout);
+    if (!menu) ADD_FAILURE() << "no popup menu opened for mouse message 0x" << std::hex << mouseMessage;
+    return menu;
+}
+
+const Inspector* Pokomaru::inspector() {
+    if (!inspector_) inspector_ = Inspector::LoadInto(process_.handle(), InspectorDll());
+    if (!inspector_) ADD_FAILURE() << "could not load the inspector into the program";
+    return inspector_ ? &*inspector_ : nullptr;
+}
+
+std::optional<MenuSnapshot> Pokomaru::ReadMenus() {
+    const Inspector* in = inspector();
+    if (!in) return std::nullopt;
+    const auto text = in->Run(inspector::kInspectMenus, folder());
+    std::optional<MenuSnapshot> menus = text ? ParseMenuSnapshot(*text) : std::nullopt;
+    if (!menus) ADD_FAILURE() << "the inspector could not read the menus";
+    return menus;
+}
+
+bool Pokomaru::Choose(const std::vector<std::wstring>& captionPath) {
+    const HWND menu = WaitForPopupMenu(pid());
+    const std::optional<MenuSnapshot> menus = ReadMenus();
+    if (!menu || !menus) {
+        ADD_FAILURE() << "no open tray menu to choose from";
+        return false;
+    }
+    if (!ChooseMenuItem(menu, *menus, captionPath)) {
+        ADD_FAILURE() << "the menu has no such item";
+        return false;
+    }
+    return true;
+}
+
+std::optional<MessageBoxFacts> Pokomaru::ReadMessageBox(HWND box) {
+    const Inspector* in = inspector();
+    if (!in) return std::nullopt;
+    return WithIcon(*in, box, folder());
+}
+
+std::optional<MessageBoxFacts> ReadMessageBoxWithIcon(ChildProcess& owner, HWND box,
+                                                      const std::wstring& scratchFolder) {
+    const std::optional<Inspector> in = Inspector::LoadInto(owner.handle(), InspectorDll());
+    if (!in) {
+        ADD_FAILURE() << "could not load the inspector into process " << owner.pid();
+        return std::nullopt;
+    }
+    return WithIcon(*in, box, scratchFolder);
+}
+
+}  // namespace e2e

@@ -1,0 +1,84 @@
+// ぽこ丸.exe under test: one running copy in a folder of its own, with the ways a test
+// reaches it from outside. Start here; the other headers hold the pieces.
+//
+//   auto app = e2e::Pokomaru::Start();          // desktop up, exe copied, Form1 and icon there
+//   ASSERT_TRUE(app);
+//   HWND menu = app->OpenMenuWith(WM_RBUTTONDOWN);
+//   auto menus = app->ReadMenus();              // the tree, and which of it is open
+//   app->Choose({L"ソフトの起動", L"登録してあるソフトの変更"});
+//   HWND box = e2e::WaitForMessageBox(app->pid());
+//   auto facts = app->ReadMessageBox(box);      // title, text, buttons, icon
+//   e2e::PressOk(box);
+//
+// Every step that fails records a gtest failure saying what was missing and returns an
+// empty result, so a test can ASSERT on the result and the log says why.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/inspector_client.h"
+#include "support/menu_snapshot.h"
+#include "support/message_box.h"
+#include "support/polling.h"
+#include "support/process.h"
+
+namespace e2e {
+
+inline constexpr wchar_t kForm1Class[] = L"ぽこ丸.Form1";
+inline constexpr wchar_t kForm1Caption[] = L"Form1";
+
+class Pokomaru {
+public:
+    // Starts the desktop, copies the exe under test into C:\e2e\<folderName>\ (by default
+    // named after the running gtest test), starts it and waits until its hidden Form1
+    // exists and its notification icon is registered. nullptr (and a test failure) if not.
+    static std::unique_ptr<Pokomaru> Start(std::wstring folderName = {});
+
+    Pokomaru(const Pokomaru&) = delete;
+    Pokomaru& operator=(const Pokomaru&) = delete;
+    // Removes a left-over icon (so the next test's icon takes the same slot) and ends
+    // the process if it still runs.
+    ~Pokomaru();
+
+    ChildProcess& process() { return process_; }
+    DWORD pid() const { return process_.pid(); }
+    HWND form1() const { return form1_; }
+    const std::wstring& exePath() const { return exe_; }
+    std::wstring folder() const;  // the exe's folder, where Data.dat belongs
+
+    // Another copy of the same exe file, started and left to itself.
+    std::optional<ChildProcess> StartAnotherCopy() const;
+
+    bool IconPresent() const;
+    // Posts the icon's callback with that mouse message and waits for the popup menu
+    // window; nullptr (and a failure) if none opened.
+    HWND OpenMenuWith(UINT mouseMessage, milliseconds timeout = kDefaultTimeout);
+    // The menu tree of Form1 and what the open popup windows show, read in-process.
+    std::optional<MenuSnapshot> ReadMenus();
+    // With the tray menu open: chooses the item by keyboard (see ChooseMenuItem).
+    bool Choose(const std::vector<std::wstring>& captionPath);
+    // A message box of this program, icon included.
+    std::optional<MessageBoxFacts> ReadMessageBox(HWND box);
+
+private:
+    Pokomaru(ChildProcess process, std::wstring exe, HWND form1)
+        : process_(std::move(process)), exe_(std::move(exe)), form1_(form1) {}
+    const Inspector* inspector();
+
+    ChildProcess process_;
+    std::wstring exe_;
+    HWND form1_;
+    std::optional<Inspector> inspector_;  // loaded on first use
+};
+
+// The icon of a message box of any process the test started (a second copy's box, for
+// example), loading the inspector into it. Title, text and buttons as ReadMessageBox.
+std::optional<MessageBoxFacts> ReadMessageBoxWithIcon(ChildProcess& owner, HWND box,
+                                                      const std::wstring& scratchFolder);
+
+}  // namespace e2e
