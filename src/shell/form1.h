@@ -3,9 +3,14 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "core/menu_command.h"
 #include "core/prompts.h"
 #include "core/system.h"
+#include "launcher/form2.h"
+#include "launcher/launcher_menu.h"
+#include "launcher/win32_launcher_storage.h"
 #include "platform/window_class.h"
 
 namespace shell {
@@ -57,6 +62,13 @@ private:
     HMENU rantya_ = nullptr;    // launcher submenu
     HMENU scrOnOff_ = nullptr;  // screen-saver submenu
     UINT taskbarCreated_ = 0;
+
+    // --- launcher ---
+    launcher::Win32LauncherStorage launcherStorage_;  // Data.dat beside the exe
+    launcher::LauncherMenu launcherMenu_;             // the Adress captions and LaunchPaths
+    // The editor, made at its first opening. The object outlives this window, so the
+    // editor stays open after a quit until the user closes it.
+    std::unique_ptr<launcher::Form2> form2_;
 };
 
 }  // namespace shell

@@ -2,11 +2,15 @@
 #include "shell/form1.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "commands/recycle_bin_commands.h"
 #include "commands/screen_saver_commands.h"
 #include "commands/screen_saver_marks.h"
 #include "commands/windows_requests.h"
+#include "form1_ids.h"
+#include "launcher/launcher_menu.h"
 
 namespace shell {
 
@@ -21,8 +25,13 @@ void Form1::OnWinSaikidou() { commands::RestartWindows(system_); }
 void Form1::OnWinSyuuryou() { commands::ShutDownWindows(system_); }
 void Form1::OnSutannbai() { commands::StartScreenSaver(system_, SystemCommandsRef(hwnd_)); }
 void Form1::OnRantya() { LoadLauncherMenu(); }
-void Form1::OnRntyaHensyuu() {}
-void Form1::OnAdress(std::int16_t) {}
+void Form1::OnRntyaHensyuu() {
+    if (!form2_) form2_ = std::make_unique<launcher::Form2>(prompts_, system_, launcherStorage_);
+    form2_->Show(instance_);
+}
+void Form1::OnAdress(std::int16_t index) {
+    launcher::StartLauncherEntry(prompts_, system_, SystemCommandsRef(hwnd_), launcherMenu_, index);
+}
 void Form1::OnScrRun() { commands::StartScreenSaver(system_, SystemCommandsRef(hwnd_)); }
 void Form1::OnScrOnOff() { RefreshScreenSaverChecks(); }
 void Form1::OnScrOn() {
@@ -39,7 +48,18 @@ void Form1::OnSaikinnClere() { commands::ClearRecentDocuments(system_); }
 void Form1::OnEditOkuru() {}
 void Form1::OnHP() { commands::OpenHomePage(system_, SystemCommandsRef(hwnd_)); }
 
-void Form1::LoadLauncherMenu() {}
+void Form1::LoadLauncherMenu() {
+    launcher::LoadLauncherMenu(launcherStorage_, launcherMenu_);
+    for (std::size_t i = 0; i < launcher::kSlotCount; ++i) {
+        std::wstring caption = launcherMenu_.captions[i];
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_STRING;
+        item.dwTypeData = caption.data();
+        // By command: the items sit in the launcher submenu of the popup.
+        ::SetMenuItemInfoW(popup_, IDM_ADRESS_0 + static_cast<UINT>(i), FALSE, &item);
+    }
+}
 void Form1::RefreshScreenSaverChecks() {
     commands::ShowScreenSaverMark(scrOnOff_, commands::CurrentScreenSaverMark(system_));
 }
