@@ -80,6 +80,11 @@ TEST(TrayMenu, LeftAndRightPressOpenTheWholeTree) {
         EXPECT_EQ(menus->barCaption, L"メニュー");
         EXPECT_EQ(Shape(menus->popup), kWholeTree);
         ExpectPlainItems(menus->popup);
+        // One of the screen-saver pair carries the mark from the first start on.
+        const e2e::MenuItem* on = menus->Find({L"スクリーンセーバーのオンオフ", L"オン"});
+        const e2e::MenuItem* off = menus->Find({L"スクリーンセーバーのオンオフ", L"オフ"});
+        ASSERT_TRUE(on && off);
+        EXPECT_NE(on->checked, off->checked) << e2e::Outline(menus->popup);
 
         ASSERT_TRUE(e2e::DismissPopupMenus(app->pid()));
         EXPECT_TRUE(app->process().IsRunning());

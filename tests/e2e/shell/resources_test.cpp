@@ -1,0 +1,179 @@
+// The built exe's resources, read back with the system's own resource functions.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/command_line.h"
+
+namespace {
+
+constexpr WORD kNeutral = MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL);
+constexpr WORD kJapanese = MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
+
+class ExeResources : public ::testing::Test {
+protected:
+    void SetUp() override {
+        exe_ = e2e::ProgramUnderTest();
+        ASSERT_FALSE(exe_.empty()) << "no --program= on the command line";
+        module_ = ::LoadLibraryExW(exe_.c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_TRUE(module_) << "error " << ::GetLastError();
+    }
+    void TearDown() override {
+        if (module_) ::FreeLibrary(module_);
+    }
+
+    // The languages in which the resource exists.
+    std::vector<WORD> Languages(LPCWSTR type, WORD id) const {
+        std::vector<WORD> found;
+        ::EnumResourceLanguagesW(module_, type, MAKEINTRESOURCEW(id), &CollectLanguage,
+                                 reinterpret_cast<LONG_PTR>(&found));
+        return found;
+    }
+
+    std::vector<std::uint8_t> Bytes(LPCWSTR type, WORD id, WORD language) const {
+        const HRSRC found = ::FindResourceExW(module_, type, MAKEINTRESOURCEW(id), language);
+        if (!found) return {};
+        const auto* data = static_cast<const std::uint8_t*>(::LockResource(::LoadResource(module_, found)));
+        return data ? std::vector<std::uint8_t>(data, data + ::SizeofResource(module_, found))
+                    : std::vector<std::uint8_t>{};
+    }
+
+    std::wstring exe_;
+    HMODULE module_ = nullptr;
+
+private:
+    static BOOL CALLBACK CollectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR found) {
+        reinterpret_cast<std::vector<WORD>*>(found)->push_back(language);
+        return TRUE;
+    }
+};
+
+std::uint32_t Read(const std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < width && offset + i < bytes.size(); ++i)
+        value |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
+    return value;
+}
+
+struct IconCase {
+    WORD group;
+    WORD language;
+    WORD image;
+    unsigned colours;  // as the directory records it: 0 means 256
+    unsigned bitsPerPixel;
+    std::uint32_t imageBytes;
+};
+
+TEST_F(ExeResources, IconGroupsHoldOneTrueSizedImageEach) {
+    const IconCase cases[] = {
+        {1, kNeutral, 30001, 0, 8, 2216},   // the application icon
+        {101, kJapanese, 1, 16, 4, 744},    // the notification icon
+    };
+    for (const IconCase& c : cases) {
+        SCOPED_TRACE("icon group " + std::to_string(c.group));
+        EXPECT_EQ(Languages(RT_GROUP_ICON, c.group), std::vector<WORD>{c.language});
+        EXPECT_EQ(Languages(RT_ICON, c.image), std::vector<WORD>{c.language});
+
+        const auto dir = Bytes(RT_GROUP_ICON, c.group, c.language);
+        ASSERT_EQ(dir.size(), 6u + 14u) << "a header and one entry";
+        EXPECT_EQ(Read(dir, 2, 2), 1u) << "type icon";
+        EXPECT_EQ(Read(dir, 4, 2), 1u) << "one image";
+        EXPECT_EQ(Read(dir, 6, 1), 32u) << "width";
+        EXPECT_EQ(Read(dir, 7, 1), 32u) << "height: the image's true one";
+        EXPECT_EQ(Read(dir, 8, 1), c.colours);
+        EXPECT_EQ(Read(dir, 10, 2), 1u) << "planes";
+        EXPECT_EQ(Read(dir, 12, 2), c.bitsPerPixel);
+        EXPECT_EQ(Read(dir, 14, 4), c.imageBytes);
+        EXPECT_EQ(Read(dir, 18, 2), c.image);
+
+        const auto image = Bytes(RT_ICON, c.image, c.language);
+        ASSERT_EQ(image.size(), c.imageBytes);
+        EXPECT_EQ(Read(image, 0, 4), 40u) << "BITMAPINFOHEADER";
+        EXPECT_EQ(Read(image, 4, 4), 32u);
+        EXPECT_EQ(Read(image, 8, 4), 64u) << "colour bits and mask, 32 rows each";
+        EXPECT_EQ(Read(image, 14, 2), c.bitsPerPixel);
+
+        // The system makes a 32 x 32 icon of the image.
+        const HICON icon = ::CreateIconFromResourceEx(const_cast<PBYTE>(image.data()),
+                                                      static_cast<DWORD>(image.size()), TRUE,
+                                                      0x00030000, 0, 0, LR_DEFAULTCOLOR);
+        ASSERT_TRUE(icon);
+        ICONINFO info{};
+        ASSERT_TRUE(::GetIconInfo(icon, &info));
+        BITMAP bitmap{};
+        ::GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+        EXPECT_EQ(bitmap.bmWidth, 32);
+        EXPECT_EQ(bitmap.bmHeight, 32);
+        ::DeleteObject(info.hbmColor);
+        ::DeleteObject(info.hbmMask);
+        ::DestroyIcon(icon);
+    }
+}
+
+TEST_F(ExeResources, VersionBlockIsJapaneseUnicodeWithTheProductsValues) {
+    EXPECT_EQ(Languages(RT_VERSION, 1), std::vector<WORD>{kJapanese});
+
+    DWORD ignored = 0;
+    std::vector<std::uint8_t> block(::GetFileVersionInfoSizeW(exe_.c_str(), &ignored));
+    ASSERT_FALSE(block.empty());
+    ASSERT_TRUE(::GetFileVersionInfoW(exe_.c_str(), 0, static_cast<DWORD>(block.size()), block.data()));
+
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(::VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length));
+    ASSERT_EQ(length, 4u) << "one language";
+    EXPECT_EQ(static_cast<const WORD*>(value)[0], 0x0411);
+    EXPECT_EQ(static_cast<const WORD*>(value)[1], 1200);
+
+    ASSERT_TRUE(::VerQueryValueW(block.data(), L"\\", &value, &length));
+    ASSERT_GE(length, sizeof(VS_FIXEDFILEINFO));
+    VS_FIXEDFILEINFO fixed{};
+    std::memcpy(&fixed, value, sizeof fixed);
+    EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(fixed.dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed.dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed.dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed.dwProductVersionLS, 0u);
+    EXPECT_EQ(fixed.dwFileType, static_cast<DWORD>(VFT_APP));
+    EXPECT_EQ(fixed.dwFileOS & 0xFFFFu, static_cast<DWORD>(VOS__WINDOWS32));
+
+    const auto text = [&](const wchar_t* name) -> std::wstring {
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\041104b0\\") + name;
+        void* v = nullptr;
+        UINT n = 0;
+        if (!::VerQueryValueW(block.data(), path.c_str(), &v, &n) || !v) return L"(missing)";
+        return static_cast<const wchar_t*>(v);
+    };
+    const struct {
+        const wchar_t* name;
+        const wchar_t* expected;
+    } strings[] = {
+        {L"ProductName", L"ぽこ丸"},      {L"InternalName", L"ぽこ丸"},
+        {L"LegalTrademarks", L"ぽこ丸"},  {L"OriginalFilename", L"ぽこ丸.exe"},
+        {L"FileVersion", L"1.00"},        {L"ProductVersion", L"1.00"},
+    };
+    for (const auto& s : strings) EXPECT_EQ(text(s.name), s.expected) << "value " << s.name;
+    // Build settings: whatever they say, they are there.
+    for (const wchar_t* name : {L"CompanyName", L"LegalCopyright", L"Comments"}) {
+        EXPECT_NE(text(name), L"(missing)") << "value " << name;
+        EXPECT_NE(text(name), L"") << "value " << name;
+    }
+}
+
+TEST_F(ExeResources, ManifestAsksForCommonControls6DpiAwarenessAndNoElevation) {
+    EXPECT_EQ(Languages(MAKEINTRESOURCEW(24), 1).size(), 1u);
+    const auto bytes = Bytes(MAKEINTRESOURCEW(24), 1, kNeutral);
+    const std::string manifest(bytes.begin(), bytes.end());
+    EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
+    EXPECT_NE(manifest.find("version=\"6.0.0.0\""), std::string::npos);
+    EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
+    EXPECT_NE(manifest.find("dpiAware"), std::string::npos);
+}
+
+}  // namespace
