@@ -11,6 +11,7 @@
 #include "commands/windows_requests.h"
 #include "form1_ids.h"
 #include "launcher/launcher_menu.h"
+#include "sendto/send_to_editor.h"
 
 namespace shell {
 
@@ -45,7 +46,10 @@ void Form1::OnScrOff() {
 void Form1::OnGomiKara() { commands::EmptyRecycleBins(system_, SystemCommandsRef(hwnd_)); }
 void Form1::OnGomiZyoutai() { commands::ReportRecycleBins(prompts_, system_); }
 void Form1::OnSaikinnClere() { commands::ClearRecentDocuments(system_); }
-void Form1::OnEditOkuru() {}
+void Form1::OnEditOkuru() {
+    // The editor outlives this window: after a quit it asks again and finds no owner.
+    sendto::ShowSendToEditor(instance_, prompts_, [this] { return hwnd(); });
+}
 void Form1::OnHP() { commands::OpenHomePage(system_, SystemCommandsRef(hwnd_)); }
 
 void Form1::LoadLauncherMenu() {

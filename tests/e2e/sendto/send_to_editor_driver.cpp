@@ -1,0 +1,131 @@
+#include "send_to_editor_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include "support/process_windows.h"
+
+namespace e2e {
+
+std::wstring SendToFolder() {
+    wchar_t path[MAX_PATH] = {};
+    LPITEMIDLIST pidl = nullptr;
+    if (FAILED(::SHGetSpecialFolderLocation(nullptr, CSIDL_SENDTO, &pidl))) return {};
+    const BOOL ok = ::SHGetPathFromIDListW(pidl, path);
+    ::CoTaskMemFree(pidl);
+    return ok ? path : L"";
+}
+
+bool MakeFile(const std::wstring& folder, const std::wstring& name) {
+    const std::wstring path = folder + L"\\" + name;
+    const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(h);
+    return true;
+}
+
+bool FileExists(const std::wstring& path) {
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void EmptyFolder(const std::wstring& folder) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            ::DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+    } while (::FindNextFileW(find, &found));
+    ::FindClose(find);
+}
+
+std::wstring ShortcutTarget(const std::wstring& file) {
+    const bool com = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    std::wstring target;
+    IShellLinkW* link = nullptr;
+    if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                     reinterpret_cast<void**>(&link)))) {
+        IPersistFile* persist = nullptr;
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
+            wchar_t path[MAX_PATH] = {};
+            if (SUCCEEDED(persist->Load(file.c_str(), STGM_READ)) &&
+                SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH)))
+                target = path;
+            persist->Release();
+        }
+        link->Release();
+    }
+    if (com) ::CoUninitialize();
+    return target;
+}
+
+HWND OpenSendToEditor(Pokomaru& app) {
+    if (!app.OpenMenuWith(WM_LBUTTONDOWN)) return nullptr;
+    if (!app.Choose({L"「送る」メニューの編集"})) return nullptr;
+    const HWND form3 = WaitForDialogTitled(app.pid(), kForm3Caption);
+    EXPECT_TRUE(form3) << "the Send To editor did not open";
+    return form3;
+}
+
+std::vector<std::wstring> ListedNames(HWND form3) {
+    std::vector<std::wstring> names;
+    const HWND list = ::GetDlgItem(form3, IDC_FORM3_FILE1);
+    const LRESULT count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t text[MAX_PATH + 1] = {};
+        const LRESULT length = ::SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+        if (length < 0 || length > MAX_PATH) continue;
+        ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        names.emplace_back(text);
+    }
+    return names;
+}
+
+bool SelectListed(HWND form3, const std::wstring& name) {
+    const HWND list = ::GetDlgItem(form3, IDC_FORM3_FILE1);
+    const auto names = ListedNames(form3);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return ::SendMessageW(list, LB_SETCURSEL, i, 0) == static_cast<LRESULT>(i);
+    return false;
+}
+
+std::wstring ControlText(HWND form3, int id) { return TextOf(::GetDlgItem(form3, id)); }
+
+void SetControlText(HWND form3, int id, const std::wstring& text) {
+    ::SendMessageW(::GetDlgItem(form3, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+bool ClickButton(HWND form3, int id) {
+    const HWND button = ::GetDlgItem(form3, id);
+    return button && ::PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+HWND WaitForDialogTitled(DWORD pid, const std::wstring& title, milliseconds timeout, HWND except) {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            for (const WindowFacts& w : VisibleWindowsOf(pid))
+                if (w.className == L"#32770" && w.text == title && w.hwnd != except) {
+                    found = w.hwnd;
+                    return true;
+                }
+            return false;
+        },
+        timeout);
+    return found;
+}
+
+bool AnswerInputBox(HWND box, const std::wstring& answer, bool cancel) {
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (ClassNameOf(child) == L"Edit")
+            ::SendMessageW(child, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.c_str()));
+    const HWND button = ::GetDlgItem(box, cancel ? IDCANCEL : IDOK);
+    return button && ::PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+}  // namespace e2e

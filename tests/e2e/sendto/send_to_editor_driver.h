@@ -1,0 +1,47 @@
+// The Send To editor of a running ぽこ丸.exe, driven from outside like a user: its window,
+// its list, its boxes and buttons, the dialogs it opens, and the prefix's Send To folder.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "support/pokomaru.h"
+#include "form3_ids.h"
+#include "support/polling.h"
+
+namespace e2e {
+
+inline constexpr wchar_t kForm3Caption[] = L"送るに追加するソフト";
+
+// The prefix's Send To folder, as the shell resolves it for the test itself.
+std::wstring SendToFolder();
+// Makes an empty file of that name in the folder (its content does not matter to a list).
+bool MakeFile(const std::wstring& folder, const std::wstring& name);
+bool FileExists(const std::wstring& path);
+// Empties the Send To folder of its files, so each test starts from what it puts there.
+void EmptyFolder(const std::wstring& folder);
+// The target of a shortcut file, read through the system's shortcut object; empty if
+// it is no shortcut.
+std::wstring ShortcutTarget(const std::wstring& file);
+
+// Chooses 「送る」メニューの編集 from the tray menu and waits for the editor window.
+HWND OpenSendToEditor(Pokomaru& app);
+
+// The names the editor's list shows, top to bottom.
+std::vector<std::wstring> ListedNames(HWND form3);
+bool SelectListed(HWND form3, const std::wstring& name);
+std::wstring ControlText(HWND form3, int id);
+void SetControlText(HWND form3, int id, const std::wstring& text);
+// A click on the button, posted: its handler may wait in a dialog of its own.
+bool ClickButton(HWND form3, int id);
+
+// The first visible top-level window of the process with the dialog class and that
+// title, other than `except`; nullptr on timeout.
+HWND WaitForDialogTitled(DWORD pid, const std::wstring& title, milliseconds timeout = kDefaultTimeout,
+                         HWND except = nullptr);
+// Types the answer into the input box and presses OK (or Cancel when cancel is set).
+bool AnswerInputBox(HWND box, const std::wstring& answer, bool cancel = false);
+
+}  // namespace e2e
