@@ -38,6 +38,14 @@ DWORD WriteAll(HANDLE file, std::string_view bytes) {
     return ERROR_SUCCESS;
 }
 
+// A name no file in the folder has yet; GetTempFileNameW makes the file to claim it.
+bool UniqueNameIn(const std::wstring& folder, const wchar_t* prefix, std::wstring& name) {
+    std::vector<wchar_t> buffer(MAX_PATH + 1, L'\0');
+    if (!::GetTempFileNameW(folder.c_str(), prefix, 0, buffer.data())) return false;
+    name = buffer.data();
+    return true;
+}
+
 bool Exists(const std::wstring& path, DWORD& error) {
     if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
     error = ::GetLastError();
@@ -48,10 +56,10 @@ bool Exists(const std::wstring& path, DWORD& error) {
 
 DWORD ReplaceFileAtomically(const std::wstring& target, std::string_view bytes) {
     const std::wstring folder = ProgramFolderOf(target);
-    std::vector<wchar_t> name(MAX_PATH + 1, L'\0');
+    std::wstring name;
     // A unique name in the same folder, so the final step is a rename on one volume.
-    if (!::GetTempFileNameW(folder.c_str(), L"dat", 0, name.data())) return ::GetLastError();
-    TemporaryFile temp(name.data());
+    if (!UniqueNameIn(folder, L"dat", name)) return ::GetLastError();
+    TemporaryFile temp(name);
     {
         const platform::UniqueFileHandle file(::CreateFileW(temp.path().c_str(), GENERIC_WRITE, 0,
                                                             nullptr, TRUNCATE_EXISTING,
@@ -63,18 +71,34 @@ DWORD ReplaceFileAtomically(const std::wstring& target, std::string_view bytes) 
     }  // closed: a file still open cannot take the target's place
 
     DWORD missing = ERROR_SUCCESS;
-    if (Exists(target, missing)) {
-        if (!::ReplaceFileW(target.c_str(), temp.path().c_str(), nullptr,
-                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
-            return ::GetLastError();
-    } else {
+    if (!Exists(target, missing)) {
         if (missing != ERROR_FILE_NOT_FOUND) return missing;
         // The first save: nothing to replace. Without MOVEFILE_REPLACE_EXISTING, so a
         // file that appeared meanwhile is not overwritten unseen.
         if (!::MoveFileExW(temp.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
             return ::GetLastError();
+        temp.Keep();
+        return ERROR_SUCCESS;
+    }
+
+    // A backup name of our own: without one, Wine's ReplaceFileW parks the old file
+    // under a name of its own, which it leaves behind or deletes before the new file
+    // is in place. With it, the old file is always somewhere we know.
+    std::wstring backup;
+    if (!UniqueNameIn(folder, L"bak", backup)) return ::GetLastError();
+    (void)::DeleteFileW(backup.c_str());  // only the name was wanted
+    if (!::ReplaceFileW(target.c_str(), temp.path().c_str(), backup.c_str(),
+                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        const DWORD error = ::GetLastError();
+        DWORD ignored = ERROR_SUCCESS;
+        // The old file went to the backup but the new one did not follow: put it back.
+        if (!Exists(target, ignored) && Exists(backup, ignored))
+            (void)::MoveFileExW(backup.c_str(), target.c_str(), 0);
+        if (Exists(target, ignored)) (void)::DeleteFileW(backup.c_str());
+        return error;
     }
     temp.Keep();
+    (void)::DeleteFileW(backup.c_str());  // the old content, now replaced
     return ERROR_SUCCESS;
 }
 
