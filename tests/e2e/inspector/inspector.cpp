@@ -3,6 +3,8 @@
 // icons, which are per process as well.
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -140,9 +142,60 @@ std::wstring DescribeMessageBoxes() {
     return out;
 }
 
+// The tray call log: where it goes, and the shell's own entry point.
+wchar_t g_trayLog[MAX_PATH];
+using ShellNotifyIconA = BOOL(WINAPI*)(DWORD, PNOTIFYICONDATAA);
+ShellNotifyIconA g_realShellNotifyIconA = nullptr;
+
+BOOL WINAPI LoggedShellNotifyIconA(DWORD message, PNOTIFYICONDATAA data) {
+    const BOOL answer = g_realShellNotifyIconA(message, data);
+    const std::wstring line = L"call\t" + Number(message) + L"\t" + Hex(data ? data->hWnd : nullptr) +
+                              L"\t" + Number(data ? data->uID : 0) + L"\t" + Number(answer ? 1 : 0) + L"\n";
+    const HANDLE file = ::CreateFileW(g_trayLog, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        ::WriteFile(file, line.data(), static_cast<DWORD>(line.size() * sizeof(wchar_t)), &written, nullptr);
+        ::CloseHandle(file);
+    }
+    return answer;
+}
+
+// Points every import slot of the exe that holds target at replacement; how many it changed.
+int PatchExeImports(void* target, void* replacement) {
+    auto* base = reinterpret_cast<BYTE*>(::GetModuleHandleW(nullptr));
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (!imports.VirtualAddress) return 0;
+    int patched = 0;
+    for (auto* d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+         d->Name; ++d) {
+        for (auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk); slot->u1.Function; ++slot) {
+            if (reinterpret_cast<void*>(slot->u1.Function) != target) continue;
+            DWORD old = 0;
+            if (!::VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, PAGE_READWRITE, &old)) continue;
+            slot->u1.Function = reinterpret_cast<UINT_PTR>(replacement);
+            ::VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, old, &old);
+            ++patched;
+        }
+    }
+    return patched;
+}
+
 }  // namespace
 
 extern "C" {
+
+__declspec(dllexport) DWORD WINAPI WatchTrayCalls(LPVOID logPath) {
+    if (g_realShellNotifyIconA) return 0;  // watching already
+    const HMODULE shell = ::GetModuleHandleW(L"shell32.dll");
+    auto* real = shell ? reinterpret_cast<void*>(::GetProcAddress(shell, "Shell_NotifyIconA")) : nullptr;
+    if (!real) return 1;
+    ::lstrcpynW(g_trayLog, static_cast<const wchar_t*>(logPath), MAX_PATH);
+    g_realShellNotifyIconA = reinterpret_cast<ShellNotifyIconA>(real);
+    return PatchExeImports(real, reinterpret_cast<void*>(&LoggedShellNotifyIconA)) > 0 ? 0 : 1;
+}
 
 __declspec(dllexport) DWORD WINAPI InspectMenus(LPVOID outputPath) {
     return WriteWholeFile(static_cast<const wchar_t*>(outputPath), DescribeMenus()) ? 0 : 1;

@@ -18,6 +18,12 @@ inline constexpr char kInspectMenus[] = "InspectMenus";
 //   box  <hwnd>  <none|error|warning|information|question|other>
 inline constexpr char kInspectMessageBoxes[] = "InspectMessageBoxes";
 
+// From now on, logs every Shell_NotifyIconA call of the program's exe, after the shell
+// answered, by appending to the file (so the log outlives the process):
+//   call  <message: 0 add, 1 modify, 2 delete>  <hWnd>  <uID>  <the shell's answer 0|1>
+// Exit code 0 once the exe's import of Shell_NotifyIconA points at the logger.
+inline constexpr char kWatchTrayCalls[] = "WatchTrayCalls";
+
 inline constexpr wchar_t kMainWindowClass[] = L"ぽこ丸.Form1";
 
 }  // namespace inspector

@@ -47,19 +47,6 @@ std::optional<DWORD> RunRemote(HANDLE process, std::uintptr_t routine, void* par
     return code;
 }
 
-std::optional<std::wstring> ReadUtf16File(const std::wstring& path) {
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::vector<char> bytes(::GetFileSize(file, nullptr));
-    DWORD read = 0;
-    const bool ok = bytes.empty() ||
-                    ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    ::CloseHandle(file);
-    if (!ok || read != bytes.size()) return std::nullopt;
-    return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
-}
-
 }  // namespace
 
 std::optional<Inspector> Inspector::LoadInto(HANDLE process, const std::wstring& dll,
@@ -75,8 +62,8 @@ std::optional<Inspector> Inspector::LoadInto(HANDLE process, const std::wstring&
     return Inspector(process, dll, *base);
 }
 
-std::optional<std::wstring> Inspector::Run(const char* routine, const std::wstring& scratchFolder,
-                                           milliseconds timeout) const {
+std::optional<DWORD> Inspector::Call(const char* routine, const std::wstring& parameter,
+                                     milliseconds timeout) const {
     // The routine sits at the same offset from the module's base in both processes.
     const HMODULE local = ::LoadLibraryW(dll_.c_str());
     if (!local) return std::nullopt;
@@ -85,19 +72,35 @@ std::optional<std::wstring> Inspector::Run(const char* routine, const std::wstri
     ::FreeLibrary(local);
     if (!address) return std::nullopt;
 
+    RemoteText text(process_, parameter);
+    if (!text.address()) return std::nullopt;
+    const std::optional<DWORD> code = RunRemote(process_, remoteBase_ + offset, text.address(), timeout);
+    if (!code) text.Abandon();
+    return code;
+}
+
+std::optional<std::wstring> Inspector::Run(const char* routine, const std::wstring& scratchFolder,
+                                           milliseconds timeout) const {
     wchar_t file[MAX_PATH] = {};
     if (!::GetTempFileNameW(scratchFolder.c_str(), L"ins", 0, file)) return std::nullopt;
     std::optional<std::wstring> text;
-    {
-        RemoteText output(process_, file);
-        if (!output.address()) return std::nullopt;
-        const std::optional<DWORD> code =
-            RunRemote(process_, remoteBase_ + offset, output.address(), timeout);
-        if (!code) output.Abandon();
-        if (code && *code == 0) text = ReadUtf16File(file);
-    }
+    const std::optional<DWORD> code = Call(routine, file, timeout);
+    if (code && *code == 0) text = ReadUtf16File(file);
     ::DeleteFileW(file);
     return text;
+}
+
+std::optional<std::wstring> ReadUtf16File(const std::wstring& path) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::vector<char> bytes(::GetFileSize(file, nullptr));
+    DWORD read = 0;
+    const bool ok = bytes.empty() ||
+                    ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    ::CloseHandle(file);
+    if (!ok || read != bytes.size()) return std::nullopt;
+    return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
 }
 
 }  // namespace e2e

@@ -27,6 +27,10 @@ public:
     std::optional<std::wstring> Run(const char* routine, const std::wstring& scratchFolder,
                                     milliseconds timeout = kDefaultTimeout) const;
 
+    // Runs the routine with a text of ours as its parameter; its exit code.
+    std::optional<DWORD> Call(const char* routine, const std::wstring& parameter,
+                              milliseconds timeout = kDefaultTimeout) const;
+
 private:
     Inspector(HANDLE process, std::wstring dll, std::uintptr_t remoteBase)
         : process_(process), dll_(std::move(dll)), remoteBase_(remoteBase) {}
@@ -35,5 +39,8 @@ private:
     std::wstring dll_;
     std::uintptr_t remoteBase_;
 };
+
+// A UTF-16LE file as the inspector writes it; std::nullopt if it cannot be read.
+std::optional<std::wstring> ReadUtf16File(const std::wstring& path);
 
 }  // namespace e2e

@@ -129,6 +129,34 @@ bool Pokomaru::Choose(const std::vector<std::wstring>& captionPath) {
     return true;
 }
 
+namespace {
+std::wstring TrayLogPath(const std::wstring& folder) { return folder + L"\\tray-calls.log"; }
+}  // namespace
+
+bool Pokomaru::WatchTrayCalls() {
+    const Inspector* in = inspector();
+    ::DeleteFileW(TrayLogPath(folder()).c_str());
+    const std::optional<DWORD> code = in ? in->Call(inspector::kWatchTrayCalls, TrayLogPath(folder()))
+                                         : std::nullopt;
+    const bool watching = code && *code == 0;
+    if (!watching) ADD_FAILURE() << "could not watch the program's Shell_NotifyIconA calls";
+    return watching;
+}
+
+std::vector<TrayCall> Pokomaru::TrayCalls() const {
+    std::vector<TrayCall> calls;
+    const std::optional<std::wstring> text = ReadUtf16File(TrayLogPath(folder()));
+    if (!text) return calls;
+    for (const std::wstring& line : Lines(*text)) {
+        const std::vector<std::wstring> f = Fields(line);
+        if (f.size() != 5 || f[0] != L"call") continue;
+        calls.push_back({static_cast<unsigned>(std::wcstoul(f[1].c_str(), nullptr, 10)),
+                         static_cast<std::uintptr_t>(std::wcstoul(f[2].c_str(), nullptr, 16)),
+                         static_cast<unsigned>(std::wcstoul(f[3].c_str(), nullptr, 10)), f[4] == L"1"});
+    }
+    return calls;
+}
+
 std::optional<MessageBoxFacts> Pokomaru::ReadMessageBox(HWND box) {
     const Inspector* in = inspector();
     if (!in) return std::nullopt;

@@ -16,6 +16,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,14 @@ namespace e2e {
 
 inline constexpr wchar_t kForm1Class[] = L"ぽこ丸.Form1";
 inline constexpr wchar_t kForm1Caption[] = L"Form1";
+
+// One Shell_NotifyIconA call of the program, as the inspector logged it.
+struct TrayCall {
+    unsigned message = 0;  // NIM_ADD 0, NIM_MODIFY 1, NIM_DELETE 2
+    std::uintptr_t owner = 0;
+    unsigned id = 0;
+    bool accepted = false;  // the shell's answer
+};
 
 class Pokomaru {
 public:
@@ -62,6 +71,12 @@ public:
     std::optional<MenuSnapshot> ReadMenus();
     // With the tray menu open: chooses the item by keyboard (see ChooseMenuItem).
     bool Choose(const std::vector<std::wstring>& captionPath);
+    // From now on, logs the program's own Shell_NotifyIconA calls with the shell's answers
+    // (the log outlives the process). The probe IconPresent cannot tell once the window is
+    // gone: under Wine NIM_MODIFY fails for a destroyed owner even while the icon shows.
+    bool WatchTrayCalls();
+    // The calls logged since WatchTrayCalls, oldest first.
+    std::vector<TrayCall> TrayCalls() const;
     // A message box of this program, icon included.
     std::optional<MessageBoxFacts> ReadMessageBox(HWND box);
 
