@@ -120,6 +120,24 @@ HWND WaitForDialogTitled(DWORD pid, const std::wstring& title, milliseconds time
     return found;
 }
 
+HWND WaitForFolderPicker(DWORD pid, HWND except, milliseconds timeout) {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            for (const WindowFacts& w : VisibleWindowsOf(pid)) {
+                if (w.className != L"#32770" || w.hwnd == except) continue;
+                for (HWND child = ::GetWindow(w.hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+                    if (ClassNameOf(child) == L"Static" && TextOf(child) == L"フォルダの選択") {
+                        found = w.hwnd;
+                        return true;
+                    }
+            }
+            return false;
+        },
+        timeout);
+    return found;
+}
+
 bool AnswerInputBox(HWND box, const std::wstring& answer, bool cancel) {
     for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
         if (ClassNameOf(child) == L"Edit")

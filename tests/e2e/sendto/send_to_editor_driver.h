@@ -41,6 +41,9 @@ bool ClickButton(HWND form3, int id);
 // title, other than `except`; nullptr on timeout.
 HWND WaitForDialogTitled(DWORD pid, const std::wstring& title, milliseconds timeout = kDefaultTimeout,
                          HWND except = nullptr);
+// The shell's folder picker of the process: a dialog other than `except` that shows the
+// text "フォルダの選択" above its tree (its caption is the shell's own); nullptr on timeout.
+HWND WaitForFolderPicker(DWORD pid, HWND except, milliseconds timeout = kDefaultTimeout);
 // Types the answer into the input box and presses OK (or Cancel when cancel is set).
 bool AnswerInputBox(HWND box, const std::wstring& answer, bool cancel = false);
 
