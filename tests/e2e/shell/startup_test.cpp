@@ -1,6 +1,7 @@
 // Start-up as a user sees it: nothing on screen but the icon, and one copy only.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "support/message_box.h"
@@ -15,6 +16,7 @@ using namespace std::chrono_literals;
 TEST(Startup, ShowsNoWindowAndKeepsOneHiddenForm1) {
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);
+    std::printf("start-up to icon: %ld ms\n", static_cast<long>(app->startupToIcon().count()));
 
     EXPECT_TRUE(e2e::VisibleWindowsOf(app->pid()).empty());
     std::vector<HWND> form1s;
@@ -49,8 +51,10 @@ void ExpectRefusedCopy(e2e::Pokomaru& first, e2e::ChildProcess& copy) {
     EXPECT_EQ(facts->icon, L"error");
     ASSERT_EQ(facts->buttons.size(), 1u);
     EXPECT_EQ(facts->buttons[0].id, IDOK);
-    // It made no main window of its own, so it has nothing to register an icon for.
+    // It made no main window of its own, and none of its windows owns an icon.
     EXPECT_FALSE(e2e::WaitForWindow(copy.pid(), e2e::kForm1Class, nullptr, 0ms));
+    for (const e2e::WindowFacts& w : e2e::TopLevelWindowsOf(copy.pid()))
+        EXPECT_FALSE(e2e::IconIsPresent(w.hwnd)) << "the second copy registered an icon";
     EXPECT_TRUE(copy.IsRunning()) << "the box is modal: the copy waits in it";
 
     ASSERT_TRUE(e2e::PressOk(box));

@@ -133,4 +133,23 @@ TEST(TrayMenu, RealClickOnTheIconOpensTheMenuAndChoosesNothing) {
     EXPECT_TRUE(e2e::VisibleWindowsOf(app->pid()).empty()) << "a command opened a window";
 }
 
+TEST(TrayMenu, InsideTheMenuOnlyTheLeftButtonChooses) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const HWND menu = app->OpenMenuWith(WM_LBUTTONDOWN);
+    ASSERT_TRUE(menu);
+    RECT rect{};
+    ASSERT_TRUE(::GetWindowRect(menu, &rect));
+    // The bottom item, ぽこ丸の終了: choosing it would end the program.
+    const POINT onEnd{rect.left + (rect.right - rect.left) / 3, rect.bottom - 10};
+
+    e2e::RightClickAt(onEnd);
+    EXPECT_TRUE(e2e::StaysTrue([&] { return ::IsWindowVisible(menu) && app->process().IsRunning(); },
+                               700ms))
+        << "the right button chose an item";
+
+    e2e::ClickAt(onEnd, [] {});
+    EXPECT_EQ(app->process().WaitForExit(), 0u) << "the left button did not choose ぽこ丸の終了";
+}
+
 }  // namespace

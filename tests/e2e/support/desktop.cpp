@@ -54,4 +54,10 @@ void PressLeftButton() { SendMouse(MOUSEEVENTF_LEFTDOWN); }
 
 void ReleaseLeftButton() { SendMouse(MOUSEEVENTF_LEFTUP); }
 
+void RightClickAt(POINT at) {
+    MovePointerTo(at);
+    SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    SendMouse(MOUSEEVENTF_RIGHTUP);
+}
+
 }  // namespace e2e

@@ -27,6 +27,8 @@ void ClickAt(POINT at, Between betweenPressAndRelease);
 void MovePointerTo(POINT at);
 void PressLeftButton();
 void ReleaseLeftButton();
+// The same with the right button, press and release at once.
+void RightClickAt(POINT at);
 
 template <typename Between>
 void ClickAt(POINT at, Between betweenPressAndRelease) {

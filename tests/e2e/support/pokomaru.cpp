@@ -64,6 +64,7 @@ std::unique_ptr<Pokomaru> Pokomaru::Start(std::wstring folderName) {
         ADD_FAILURE() << "could not copy the program into its test folder";
         return nullptr;
     }
+    const auto started = std::chrono::steady_clock::now();
     std::optional<ChildProcess> process = ChildProcess::Start(exe);
     if (!process) {
         ADD_FAILURE() << "CreateProcessW failed with error " << ::GetLastError();
@@ -79,6 +80,8 @@ std::unique_ptr<Pokomaru> Pokomaru::Start(std::wstring folderName) {
         ADD_FAILURE() << "the notification icon was not registered";
         return nullptr;
     }
+    app->startupToIcon_ =
+        std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - started);
     return app;
 }
 

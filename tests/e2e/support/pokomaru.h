@@ -64,6 +64,8 @@ public:
     std::optional<ChildProcess> StartAnotherCopy() const;
 
     bool IconPresent() const;
+    // From just before CreateProcessW until the icon was seen (to the poll interval).
+    milliseconds startupToIcon() const { return startupToIcon_; }
     // Posts the icon's callback with that mouse message and waits for the popup menu
     // window; nullptr (and a failure) if none opened.
     HWND OpenMenuWith(UINT mouseMessage, milliseconds timeout = kDefaultTimeout);
@@ -89,6 +91,7 @@ private:
     std::wstring exe_;
     HWND form1_;
     std::optional<Inspector> inspector_;  // loaded on first use
+    milliseconds startupToIcon_{0};
 };
 
 // The icon of a message box of any process the test started (a second copy's box, for
