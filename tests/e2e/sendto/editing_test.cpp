@@ -92,6 +92,35 @@ TEST_F(SendToEditing, DeleteRemovesExactlyTheSelectedFile) {
     EXPECT_TRUE(e2e::MessageBoxesOf(app->pid()).size() <= 1);  // the editor itself, no error box
 }
 
+TEST_F(SendToEditing, AFailedDeleteGivesTheSystemsReasonAndKeepsTheEntry) {
+    ASSERT_TRUE(e2e::MakeFile(folder, L"使用中.lnk"));
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const HWND form3 = e2e::OpenSendToEditor(*app);
+    ASSERT_TRUE(form3);
+
+    // Held open without delete sharing, as a program that has it in use would.
+    const std::wstring busy = folder + L"\\使用中.lnk";
+    const HANDLE held = ::CreateFileW(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(e2e::SelectListed(form3, L"使用中.lnk"));
+    ASSERT_TRUE(e2e::ClickButton(form3, IDC_FORM3_COMMAND5));
+
+    const HWND error = e2e::WaitForDialogTitled(app->pid(), L"エラー", e2e::kDefaultTimeout, form3);
+    ::CloseHandle(held);
+    ASSERT_TRUE(error) << "no error box";
+    const auto facts = app->ReadMessageBox(error);
+    ASSERT_TRUE(facts);
+    const std::wstring head = L"項目を削除できませんでした。\r\n";
+    EXPECT_EQ(facts->text.substr(0, head.size()), head);
+    EXPECT_GT(facts->text.size(), head.size()) << "no reason after the first line";
+    EXPECT_EQ(facts->icon, L"error");
+    ASSERT_TRUE(e2e::PressOk(error));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return !::IsWindow(error); }));
+    EXPECT_TRUE(e2e::FileExists(busy));
+    EXPECT_EQ(e2e::ListedNames(form3), Names{L"使用中.lnk"});
+}
+
 TEST_F(SendToEditing, ABadNameMakesNoFileAndSaysSo) {
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);
