@@ -1,5 +1,5 @@
-// "Winの再起動" in the real program. This test's prefix is its own and is thrown away
-// afterwards: the request really ends the session there. Under Wine the session's end
+// "Winの再起動" and "Winの終了" in the real program, each in a prefix of its own that is
+// thrown away afterwards: the request really ends the session there. Under Wine the session's end
 // asks every process with a top-level window (WM_QUERYENDSESSION, WM_ENDSESSION) and
 // terminates those that do not quit by themselves; the desktop process and this
 // windowless test program are left alone, so we can watch what becomes of ぽこ丸.
@@ -14,11 +14,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(Restart, EndsTheSessionAndTheUnloadRemovesTheIcon) {
+void ExpectTheSessionToEndAfterChoosing(const wchar_t* caption) {
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);
     ASSERT_TRUE(app->OpenMenuWith(WM_LBUTTONDOWN));
-    ASSERT_TRUE(app->Choose({L"Winの再起動"}));
+    ASSERT_TRUE(app->Choose({caption}));
 
     // The icon must go while the taskbar is still there: the program's own unload took
     // it away, not the end of the notification area.
@@ -38,6 +38,15 @@ TEST(Restart, EndsTheSessionAndTheUnloadRemovesTheIcon) {
     const auto exitCode = app->process().WaitForExit(30s);
     ASSERT_TRUE(exitCode) << "the program still runs after the session's end";
     EXPECT_EQ(*exitCode, 0u);
+}
+
+// Each of these runs alone in its own prefix (see CMakeLists.txt).
+TEST(Restart, EndsTheSessionAndTheUnloadRemovesTheIcon) {
+    ExpectTheSessionToEndAfterChoosing(L"Winの再起動");
+}
+
+TEST(ShutDown, EndsTheSessionAndTheUnloadRemovesTheIcon) {
+    ExpectTheSessionToEndAfterChoosing(L"Winの終了");
 }
 
 }  // namespace
