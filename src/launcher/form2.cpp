@@ -119,8 +119,7 @@ bool Form2::OnInitDialog() {
 
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(hwnd_, GWLP_HINSTANCE));
     // The program's icon; shared icons stay with the system, nothing to free.
-    const auto big = ::LoadImageW(instance, MAKEINTRESOURCEW(IDI_APPLICATION_ICON), IMAGE_ICON, 0, 0,
-                                  LR_DEFAULTSIZE | LR_SHARED);
+    const HICON big = ::LoadIconW(instance, MAKEINTRESOURCEW(IDI_APPLICATION_ICON));
     const auto small = ::LoadImageW(instance, MAKEINTRESOURCEW(IDI_APPLICATION_ICON), IMAGE_ICON,
                                     ::GetSystemMetrics(SM_CXSMICON),
                                     ::GetSystemMetrics(SM_CYSMICON), LR_SHARED);

@@ -1,0 +1,22 @@
+// Data.dat and the marker program of the launcher's end-to-end tests.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace launcher_e2e {
+
+bool WriteBytes(const std::wstring& path, std::string_view bytes);
+std::string ReadBytes(const std::wstring& path);  // empty for a missing file
+
+// Sixteen CR LF lines of the pairs given, "*****" and an empty path for the rest.
+std::string DataDat(std::initializer_list<std::pair<std::string, std::string>> pairs);
+
+// Copies the marker program (beside this test) to path; it leaves "<path>.ran" when run.
+bool PlaceMarkerProgram(const std::wstring& path);
+// Polls for the marker; false if the program did not run within the timeout.
+bool MarkerProgramRan(const std::wstring& path);
+
+}  // namespace launcher_e2e

@@ -1,0 +1,102 @@
+// The launcher submenu of the running program: names from Data.dat, starting an entry.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "launcher_files.h"
+#include "support/pokomaru.h"
+#include "support/popup_menu.h"
+
+namespace {
+
+using launcher_e2e::DataDat;
+
+// メモ帳 and 電卓 in code page 932.
+const std::string kMemo = "\x83\x81\x83\x82\x92\xa0";
+const std::string kDentaku = "\x93\x64\x91\xec";
+
+std::vector<std::wstring> LauncherCaptions(const e2e::MenuSnapshot& menus) {
+    std::vector<std::wstring> captions;
+    const e2e::MenuItem* rantya = menus.Find({L"ソフトの起動"});
+    if (!rantya) return captions;
+    for (const auto& item : rantya->submenu)
+        if (item.id >= 1020 && item.id < 1028) captions.push_back(item.caption);
+    return captions;
+}
+
+TEST(LauncherMenu, ARightPressReadsTheNamesFromDataDat) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(launcher_e2e::WriteBytes(app->folder() + L"\\Data.dat",
+                                         kMemo + "\r\nC:\\a.exe\r\n\r\nC:\\b.exe\r\n" + kDentaku + "\r\n"));
+    ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN));
+    const auto menus = app->ReadMenus();
+    ASSERT_TRUE(menus);
+    EXPECT_EQ(LauncherCaptions(*menus), (std::vector<std::wstring>{L"メモ帳", L"", L"電卓", L"*****", L"*****",
+                                                                   L"*****", L"*****", L"*****"}));
+    EXPECT_TRUE(e2e::DismissPopupMenus(app->pid()));
+
+    // A changed file shows at the next press, with the rest back to "*****".
+    ASSERT_TRUE(launcher_e2e::WriteBytes(app->folder() + L"\\Data.dat", "*****\r\nC:\\a.exe\r\n"));
+    ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN));
+    const auto again = app->ReadMenus();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(LauncherCaptions(*again), std::vector<std::wstring>(8, L"*****"));
+    EXPECT_TRUE(e2e::DismissPopupMenus(app->pid()));
+}
+
+TEST(LauncherMenu, ChoosingAnEntryStartsExactlyItsProgram) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring folder = app->folder();
+    ASSERT_TRUE(::CreateDirectoryW((folder + L"\\My Dir").c_str(), nullptr));
+    const std::wstring program = folder + L"\\My Dir\\p.exe";
+    const std::wstring decoy = folder + L"\\My.exe";
+    ASSERT_TRUE(launcher_e2e::PlaceMarkerProgram(program));
+    ASSERT_TRUE(launcher_e2e::PlaceMarkerProgram(decoy));
+    const std::string programAnsi(program.begin(), program.end());  // ASCII folder names
+    ASSERT_TRUE(launcher_e2e::WriteBytes(folder + L"\\Data.dat", DataDat({{"*****", ""}, {"marker", programAnsi}})));
+
+    ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN));
+    ASSERT_TRUE(app->Choose({L"ソフトの起動", L"marker"}));
+    EXPECT_TRUE(launcher_e2e::MarkerProgramRan(program));
+    EXPECT_EQ(::GetFileAttributesW((decoy + L".ran").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(e2e::MessageBoxesOf(app->pid()).empty());
+    EXPECT_TRUE(app->process().IsRunning());
+}
+
+struct FailureCase {
+    const char* name;
+    std::string path;
+    std::wstring text;
+    std::wstring title;
+};
+
+TEST(LauncherMenu, AnEntryThatCannotStartSaysWhy) {
+    const std::wstring startFailed =
+        L"ファイルが見つかりません。または設定が不正です。\r\n設定をやり直すことをお勧めします。";
+    for (const FailureCase& c : {
+             FailureCase{"not registered", "", L"ソフトが登録されていません。", L"エラー"},
+             FailureCase{"missing", "C:\\no such\\program.exe", startFailed, L"エラーです"},
+             FailureCase{"spaces only", "   ", startFailed, L"エラーです"},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto app = e2e::Pokomaru::Start(L"LauncherMenuFailure");
+        ASSERT_TRUE(app);
+        ASSERT_TRUE(launcher_e2e::WriteBytes(app->folder() + L"\\Data.dat", DataDat({{"entry", c.path}})));
+        ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN));
+        ASSERT_TRUE(app->Choose({L"ソフトの起動", L"entry"}));
+        const HWND box = e2e::WaitForMessageBox(app->pid());
+        ASSERT_TRUE(box);
+        const auto facts = app->ReadMessageBox(box);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->text, c.text);
+        EXPECT_EQ(facts->title, c.title);
+        EXPECT_EQ(facts->icon, L"error");
+        ASSERT_EQ(facts->buttons.size(), 1u);
+        EXPECT_TRUE(e2e::PressOk(box));
+        EXPECT_TRUE(app->IconPresent());  // the program carries on
+    }
+}
+
+}  // namespace
