@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inspector/inspector_protocol.h"
+#include "platform/unique_handle.h"
 
 namespace {
 
@@ -36,13 +37,12 @@ std::wstring Hex(const void* handle) {
 std::wstring Number(unsigned long n) { return std::to_wstring(n); }
 
 bool WriteWholeFile(const wchar_t* path, const std::wstring& text) {
-    const HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    const platform::UniqueFileHandle file(::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
     DWORD written = 0;
     const DWORD bytes = static_cast<DWORD>(text.size() * sizeof(wchar_t));
-    const bool ok = ::WriteFile(file, text.data(), bytes, &written, nullptr) && written == bytes;
-    return ::CloseHandle(file) && ok;
+    return ::WriteFile(file.get(), text.data(), bytes, &written, nullptr) && written == bytes;
 }
 
 std::wstring ClassOf(HWND hwnd) {
@@ -151,13 +151,11 @@ BOOL WINAPI LoggedShellNotifyIconA(DWORD message, PNOTIFYICONDATAA data) {
     const BOOL answer = g_realShellNotifyIconA(message, data);
     const std::wstring line = L"call\t" + Number(message) + L"\t" + Hex(data ? data->hWnd : nullptr) +
                               L"\t" + Number(data ? data->uID : 0) + L"\t" + Number(answer ? 1 : 0) + L"\n";
-    const HANDLE file = ::CreateFileW(g_trayLog, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        DWORD written = 0;
-        ::WriteFile(file, line.data(), static_cast<DWORD>(line.size() * sizeof(wchar_t)), &written, nullptr);
-        ::CloseHandle(file);
-    }
+    const platform::UniqueFileHandle file(::CreateFileW(g_trayLog, FILE_APPEND_DATA, FILE_SHARE_READ,
+                                                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    // A lost line shows in the test as a missing call.
+    if (file) ::WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size() * sizeof(wchar_t)), &written, nullptr);
     return answer;
 }
 

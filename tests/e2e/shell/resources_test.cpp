@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/command_line.h"
+#include "support/owners.h"
 
 namespace {
 
@@ -20,12 +21,10 @@ protected:
     void SetUp() override {
         exe_ = e2e::ProgramUnderTest();
         ASSERT_FALSE(exe_.empty()) << "no --program= on the command line";
-        module_ = ::LoadLibraryExW(exe_.c_str(), nullptr,
-                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-        ASSERT_TRUE(module_) << "error " << ::GetLastError();
-    }
-    void TearDown() override {
-        if (module_) ::FreeLibrary(module_);
+        library_.reset(::LoadLibraryExW(exe_.c_str(), nullptr,
+                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+        ASSERT_TRUE(library_) << "error " << ::GetLastError();
+        module_ = library_.get();
     }
 
     // The languages in which the resource exists.
@@ -45,7 +44,8 @@ protected:
     }
 
     std::wstring exe_;
-    HMODULE module_ = nullptr;
+    e2e::UniqueLibrary library_;
+    HMODULE module_ = nullptr;  // library_'s
 
 private:
     static BOOL CALLBACK CollectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR found) {
@@ -100,19 +100,17 @@ TEST_F(ExeResources, IconGroupsHoldOneTrueSizedImageEach) {
         EXPECT_EQ(Read(image, 14, 2), c.bitsPerPixel);
 
         // The system makes a 32 x 32 icon of the image.
-        const HICON icon = ::CreateIconFromResourceEx(const_cast<PBYTE>(image.data()),
-                                                      static_cast<DWORD>(image.size()), TRUE,
-                                                      0x00030000, 0, 0, LR_DEFAULTCOLOR);
+        const e2e::UniqueIcon icon(::CreateIconFromResourceEx(const_cast<PBYTE>(image.data()),
+                                                              static_cast<DWORD>(image.size()), TRUE,
+                                                              0x00030000, 0, 0, LR_DEFAULTCOLOR));
         ASSERT_TRUE(icon);
         ICONINFO info{};
-        ASSERT_TRUE(::GetIconInfo(icon, &info));
+        ASSERT_TRUE(::GetIconInfo(icon.get(), &info));
+        const e2e::UniqueGdiObject colour(info.hbmColor), mask(info.hbmMask);
         BITMAP bitmap{};
-        ::GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+        ::GetObjectW(colour.get(), sizeof bitmap, &bitmap);
         EXPECT_EQ(bitmap.bmWidth, 32);
         EXPECT_EQ(bitmap.bmHeight, 32);
-        ::DeleteObject(info.hbmColor);
-        ::DeleteObject(info.hbmMask);
-        ::DestroyIcon(icon);
     }
 }
 

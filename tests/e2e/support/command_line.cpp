@@ -4,20 +4,21 @@
 
 #include <shellapi.h>
 
+#include "support/owners.h"
+
 namespace e2e {
 
 std::wstring CommandLineValue(const std::wstring& name) {
     // The UTF-16 command line: the exe's path holds Japanese, which argv's ANSI form may lose.
     int count = 0;
-    LPWSTR* args = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    const UniqueArgv args(::CommandLineToArgvW(::GetCommandLineW(), &count));
     if (!args) return {};
     const std::wstring prefix = L"--" + name + L"=";
     std::wstring value;
     for (int i = 1; i < count; ++i) {
-        const std::wstring arg = args[i];
+        const std::wstring arg = args.get()[i];
         if (arg.rfind(prefix, 0) == 0) value = arg.substr(prefix.size());
     }
-    ::LocalFree(args);
     return value;
 }
 

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/owners.h"
+
 namespace e2e {
 
 namespace {
@@ -35,15 +37,13 @@ private:
 // Runs routine(parameter) on a new thread of the process; its exit code once it ended.
 std::optional<DWORD> RunRemote(HANDLE process, std::uintptr_t routine, void* parameter,
                                milliseconds timeout) {
-    const HANDLE thread = ::CreateRemoteThread(
-        process, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(routine), parameter, 0, nullptr);
+    const UniqueKernelHandle thread(::CreateRemoteThread(
+        process, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(routine), parameter, 0, nullptr));
     if (!thread) return std::nullopt;
-    std::optional<DWORD> code;
-    if (::WaitForSingleObject(thread, static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0) {
-        DWORD c = 0;
-        if (::GetExitCodeThread(thread, &c)) code = c;
-    }
-    ::CloseHandle(thread);
+    if (::WaitForSingleObject(thread.get(), static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0)
+        return std::nullopt;
+    DWORD code = 0;
+    if (!::GetExitCodeThread(thread.get(), &code)) return std::nullopt;
     return code;
 }
 
@@ -65,12 +65,11 @@ std::optional<Inspector> Inspector::LoadInto(HANDLE process, const std::wstring&
 std::optional<DWORD> Inspector::Call(const char* routine, const std::wstring& parameter,
                                      milliseconds timeout) const {
     // The routine sits at the same offset from the module's base in both processes.
-    const HMODULE local = ::LoadLibraryW(dll_.c_str());
+    const UniqueLibrary local(::LoadLibraryW(dll_.c_str()));
     if (!local) return std::nullopt;
-    const auto address = reinterpret_cast<std::uintptr_t>(::GetProcAddress(local, routine));
-    const std::uintptr_t offset = address - reinterpret_cast<std::uintptr_t>(local);
-    ::FreeLibrary(local);
+    const auto address = reinterpret_cast<std::uintptr_t>(::GetProcAddress(local.get(), routine));
     if (!address) return std::nullopt;
+    const std::uintptr_t offset = address - reinterpret_cast<std::uintptr_t>(local.get());
 
     RemoteText text(process_, parameter);
     if (!text.address()) return std::nullopt;
@@ -91,15 +90,16 @@ std::optional<std::wstring> Inspector::Run(const char* routine, const std::wstri
 }
 
 std::optional<std::wstring> ReadUtf16File(const std::wstring& path) {
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::vector<char> bytes(::GetFileSize(file, nullptr));
+    const UniqueFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return std::nullopt;
+    std::vector<char> bytes(::GetFileSize(file.get(), nullptr));
     DWORD read = 0;
-    const bool ok = bytes.empty() ||
-                    ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    ::CloseHandle(file);
-    if (!ok || read != bytes.size()) return std::nullopt;
+    if (!bytes.empty() &&
+        (!::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+         read != bytes.size()))
+        return std::nullopt;
     return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
 }
 

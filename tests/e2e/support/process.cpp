@@ -13,45 +13,41 @@ std::optional<ChildProcess> ChildProcess::Start(const std::wstring& exe) {
     if (!::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                           folder.c_str(), &startup, &info))
         return std::nullopt;
-    ::CloseHandle(info.hThread);
+    const UniqueKernelHandle thread(info.hThread);  // not needed
     return ChildProcess(info.hProcess, info.dwProcessId);
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
-    : process_(std::exchange(other.process_, nullptr)), pid_(std::exchange(other.pid_, 0)) {}
+    : process_(std::move(other.process_)), pid_(std::exchange(other.pid_, 0)) {}
 
 ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
     if (this != &other) {
         Kill();
-        if (process_) ::CloseHandle(process_);
-        process_ = std::exchange(other.process_, nullptr);
+        process_ = std::move(other.process_);
         pid_ = std::exchange(other.pid_, 0);
     }
     return *this;
 }
 
-ChildProcess::~ChildProcess() {
-    Kill();
-    if (process_) ::CloseHandle(process_);
-}
+ChildProcess::~ChildProcess() { Kill(); }
 
 bool ChildProcess::IsRunning() const {
-    return process_ && ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+    return process_ && ::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
 }
 
 std::optional<DWORD> ChildProcess::WaitForExit(milliseconds timeout) const {
     if (!process_ ||
-        ::WaitForSingleObject(process_, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0)
+        ::WaitForSingleObject(process_.get(), static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0)
         return std::nullopt;
     DWORD code = 0;
-    ::GetExitCodeProcess(process_, &code);
+    if (!::GetExitCodeProcess(process_.get(), &code)) return std::nullopt;
     return code;
 }
 
 void ChildProcess::Kill() {
     if (!IsRunning()) return;
-    ::TerminateProcess(process_, 255);
-    ::WaitForSingleObject(process_, 10000);
+    ::TerminateProcess(process_.get(), 255);
+    ::WaitForSingleObject(process_.get(), 10000);
 }
 
 }  // namespace e2e

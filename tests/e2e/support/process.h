@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "support/owners.h"
 #include "support/polling.h"
 
 namespace e2e {
@@ -24,7 +25,7 @@ public:
     ~ChildProcess();  // ends the process if it still runs
 
     DWORD pid() const noexcept { return pid_; }
-    HANDLE handle() const noexcept { return process_; }
+    HANDLE handle() const noexcept { return process_.get(); }
     bool IsRunning() const;
     // The exit code once the process has ended by itself within timeout.
     std::optional<DWORD> WaitForExit(milliseconds timeout = kDefaultTimeout) const;
@@ -33,7 +34,7 @@ public:
 
 private:
     ChildProcess(HANDLE process, DWORD pid) noexcept : process_(process), pid_(pid) {}
-    HANDLE process_ = nullptr;
+    UniqueKernelHandle process_;
     DWORD pid_ = 0;
 };
 

@@ -2,14 +2,16 @@
 
 #include <windows.h>
 
+#include "support/owners.h"
+
 namespace e2e {
 
 namespace {
 
 void RemoveFolderContents(const std::wstring& folder) {
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
+    const UniqueFind search(::FindFirstFileW((folder + L"\\*").c_str(), &found));
+    if (!search) return;
     do {
         const std::wstring name = found.cFileName;
         if (name == L"." || name == L"..") continue;
@@ -21,8 +23,7 @@ void RemoveFolderContents(const std::wstring& folder) {
             ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
             ::DeleteFileW(path.c_str());
         }
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
+    } while (::FindNextFileW(search.get(), &found));
 }
 
 }  // namespace
