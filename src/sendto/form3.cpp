@@ -21,9 +21,11 @@ Form3::~Form3() {
 
 void Form3::Show(HINSTANCE instance) {
     if (!hwnd_) {
+        // Made once and kept: it is hidden, does not count for the process's life, and
+        // taking it down while the editor closes would destroy a window mid-destruction.
         if (!owner_) owner_ = platform::CreateHiddenOwnerWindow(instance);
-        if (!platform::CreateEmptyDialog(instance, owner_.get(), kStyle, kForm3Caption, &Form3::DialogProc,
-                                         reinterpret_cast<LPARAM>(this)))
+        if (!platform::CreateEmptyDialog(instance, owner_.get(), kStyle, kForm3Caption,
+                                         &Form3::DialogProc, reinterpret_cast<LPARAM>(this)))
             return;
     }
     ::ShowWindow(hwnd_, SW_SHOW);

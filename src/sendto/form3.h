@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -45,7 +46,9 @@ private:
 
     void FillFileList();
     std::wstring ControlText(int id) const;
-    core::WindowRef Self() const noexcept { return static_cast<core::WindowRef>(reinterpret_cast<std::uintptr_t>(hwnd_)); }
+    core::WindowRef Self() const noexcept {
+        return static_cast<core::WindowRef>(reinterpret_cast<std::uintptr_t>(hwnd_));
+    }
     // Whether the window that started a handler is still the one loaded: a handler that
     // waited in the folder picker may find it closed, or closed and opened again.
     bool StillLoaded(unsigned load) const noexcept { return hwnd_ && load == loads_; }

@@ -1,7 +1,5 @@
 #include "sendto/send_to_editor.h"
 
-#include <memory>
-
 #include "sendto/win32_send_to_shell.h"
 
 namespace sendto {

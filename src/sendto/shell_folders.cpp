@@ -21,10 +21,10 @@ std::wstring PathOf(const UniquePidl& pidl) {
 }  // namespace
 
 std::wstring SpecialFolderPath(HWND owner, int csidl) {
-    UniquePidl pidl;
     LPITEMIDLIST raw = nullptr;
-    if (FAILED(::SHGetSpecialFolderLocation(owner, csidl, &raw))) return {};
-    pidl.reset(raw);
+    const HRESULT found = ::SHGetSpecialFolderLocation(owner, csidl, &raw);
+    const UniquePidl pidl(raw);  // owned whatever the result, should the shell set it anyway
+    if (FAILED(found)) return {};
     return PathOf(pidl);
 }
 
