@@ -161,6 +161,32 @@ TEST(LauncherEditor, EnterRightAfterOpeningPressesOK) {
     EXPECT_EQ(ReadBytes(dataDat), DataDat({{"one", "C:\\one.exe"}}));
 }
 
+TEST(LauncherEditor, TabFollowsTheTableAndEnterPressesTheFocusedButton) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(WriteBytes(app->folder() + L"\\Data.dat", kThree));
+    const HWND editor = OpenEditor(*app);
+    ASSERT_TRUE(editor);
+    const auto press = [&](UINT key) {
+        const HWND focus = FocusOf(editor);
+        ::PostMessageW(focus, WM_KEYDOWN, key, 1);
+        ::PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+    };
+    // From OK through the eight text boxes to 変更 of row 0.
+    for (int step = 0; step < 9; ++step) {
+        const HWND before = FocusOf(editor);
+        press(VK_TAB);
+        ASSERT_TRUE(e2e::WaitUntil([&] { return FocusOf(editor) != before; })) << "Tab " << step;
+    }
+    ASSERT_EQ(FocusOf(editor), ::GetDlgItem(editor, kEditAdd0));
+    press(VK_RETURN);
+    const HWND open = WaitForDialog(app->pid(), L"開く");
+    ASSERT_TRUE(open) << "Enter on 変更 opened no Open dialog";
+    ::PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntilClosed(open));
+    EXPECT_TRUE(::IsWindow(editor));
+}
+
 TEST(LauncherEditor, ASecondClickBringsTheSameWindowBackUnchanged) {
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);
@@ -203,11 +229,13 @@ TEST(LauncherEditor, ChangeTakesAProgramFromTheOpenDialogAndItsNameFromTheInputB
     ASSERT_TRUE(WaitUntilClosed(ask));
     EXPECT_EQ(e2e::TextOf(::GetDlgItem(editor, kRText0)), L"新しいソフト");
 
-    // Row 1: the Open dialog cancelled changes nothing; row 2: the input box cancelled
-    // keeps the new path with an empty name.
+    // Row 1: the Open dialog, which starts from the file chosen last, cancelled changes
+    // nothing; row 2: the input box cancelled keeps the new path with an empty name.
     Click(editor, kEditAdd0 + 1);
     open = WaitForDialog(app->pid(), L"開く");
     ASSERT_TRUE(open);
+    const HWND lastName = ::GetDlgItem(open, 0x47C) ? ::GetDlgItem(open, 0x47C) : ::GetDlgItem(open, 0x480);
+    EXPECT_NE(e2e::TextOf(lastName).find(L"new.exe"), std::wstring::npos) << "the dialog forgot the last file";
     ::PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitUntilClosed(open));
     Click(editor, kEditAdd0 + 2);
