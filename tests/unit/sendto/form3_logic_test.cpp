@@ -126,12 +126,15 @@ TEST_F(Form3LogicTest, ABadNameOrTargetOrAFailedWriteIsReportedAndMakesNothing) 
 }
 
 TEST_F(Form3LogicTest, FolderPickerFillsText2OnlyWhenAFolderIsChosen) {
+    const int listings = shell.listings;
     shell.pickerAnswers = {L"D:\\写真"};
     EXPECT_EQ(logic.OnCommand4(kForm1), L"D:\\写真");
     EXPECT_EQ(logic.OnCommand4(kForm1), std::nullopt);  // Cancel: Text2 keeps its text
     // Once the main window is gone the picker has no owner.
     EXPECT_EQ(logic.OnCommand4(core::WindowRef::None), std::nullopt);
     EXPECT_EQ(shell.pickerOwners, (std::vector<core::WindowRef>{kForm1, kForm1, core::WindowRef::None}));
+    logic.OnCommand1(kForm3);
+    EXPECT_EQ(shell.listings, listings);  // choosing a path reads nothing again: only add and delete do
 }
 
 TEST_F(Form3LogicTest, DeleteRemovesExactlyTheFolderBackslashAndName) {
