@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "launcher_files.h"
 #include "support/pokomaru.h"
 #include "support/popup_menu.h"
@@ -42,6 +45,26 @@ TEST(LauncherMenu, ARightPressReadsTheNamesFromDataDat) {
     const auto again = app->ReadMenus();
     ASSERT_TRUE(again);
     EXPECT_EQ(LauncherCaptions(*again), std::vector<std::wstring>(8, L"*****"));
+    EXPECT_TRUE(e2e::DismissPopupMenus(app->pid()));
+}
+
+TEST(LauncherMenu, OpeningTheSubmenuReadsDataDatAgain) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(launcher_e2e::WriteBytes(app->folder() + L"\\Data.dat", "before\r\nC:\\a.exe\r\n"));
+    const HWND menu = app->OpenMenuWith(WM_RBUTTONDOWN);
+    ASSERT_TRUE(menu);
+    // Changed while the menu is open: the submenu must show what the file holds now.
+    ASSERT_TRUE(launcher_e2e::WriteBytes(app->folder() + L"\\Data.dat", "after\r\nC:\\a.exe\r\n"));
+    for (int i = 0; i < 4; ++i) e2e::PressMenuKey(menu, VK_DOWN);  // to ソフトの起動
+    e2e::PressMenuKey(menu, VK_RIGHT);
+    std::optional<e2e::MenuSnapshot> menus;
+    ASSERT_TRUE(e2e::WaitUntil([&] {
+        menus = app->ReadMenus();
+        const e2e::MenuItem* rantya = menus ? menus->Find({L"ソフトの起動"}) : nullptr;
+        return rantya && std::find(menus->open.begin(), menus->open.end(), rantya->submenuHandle) != menus->open.end();
+    })) << "the launcher submenu did not open";
+    EXPECT_EQ(LauncherCaptions(*menus).at(0), L"after");
     EXPECT_TRUE(e2e::DismissPopupMenus(app->pid()));
 }
 
