@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "support/desktop.h"
 #include "support/message_box.h"
 #include "support/pokomaru.h"
 #include "support/process_windows.h"
@@ -38,6 +39,16 @@ TEST(Startup, IconIsPresentUntilRemoved) {
     EXPECT_FALSE(e2e::IconIsPresent(app->form1(), 2));
     ASSERT_TRUE(e2e::RemoveIconFromOutside(app->form1()));
     EXPECT_FALSE(e2e::IconIsPresent(app->form1()));
+}
+
+TEST(Startup, IconTipReadsTheProgramsNameAlone) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const auto at = e2e::NotificationIconPoint(0);
+    ASSERT_TRUE(at);
+    // The record carries the name in code page 932, two NULs and spaces: the shell must
+    // show the name and nothing of the padding.
+    EXPECT_EQ(e2e::TaskbarTooltipAt(*at), L"ぽこ丸");
 }
 
 // What a second copy shows before it ends; the first copy is left as it was.

@@ -1,5 +1,7 @@
 #include "support/desktop.h"
 
+#include "support/process_windows.h"
+
 namespace e2e {
 
 namespace {
@@ -39,6 +41,23 @@ std::optional<POINT> NotificationIconPoint(int slot) {
     if (!taskbar || !::GetWindowRect(taskbar, &rect)) return std::nullopt;
     const int cell = ::GetSystemMetrics(SM_CXSMICON) + 4;
     return POINT{rect.right - cell * slot - cell / 2, (rect.top + rect.bottom) / 2};
+}
+
+std::optional<std::wstring> TaskbarTooltipAt(POINT at, milliseconds timeout) {
+    DWORD shell = 0;
+    ::GetWindowThreadProcessId(::FindWindowW(L"Shell_TrayWnd", nullptr), &shell);
+    if (!shell) return std::nullopt;
+    MovePointerTo(POINT{at.x - 4, at.y});
+    MovePointerTo(at);
+    std::optional<std::wstring> tip;
+    WaitUntil(
+        [&] {
+            for (const WindowFacts& w : VisibleWindowsOf(shell))
+                if (w.className == L"tooltips_class32" && !w.text.empty()) tip = w.text;
+            return tip.has_value();
+        },
+        timeout);
+    return tip;
 }
 
 void MovePointerTo(POINT at) {

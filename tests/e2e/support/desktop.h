@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 #include "support/polling.h"
 
@@ -18,6 +19,11 @@ HWND StartDesktop(milliseconds timeout = milliseconds{60000});
 // from the right (slot 0 holds the first icon added; Wine draws the icons in the taskbar
 // window from its right edge, each a small-icon size plus a 2-pixel border on each side).
 std::optional<POINT> NotificationIconPoint(int slot = 0);
+
+// Rests the pointer on `at` (coming from a few pixels to the left, so that the window
+// there sees the pointer arrive) and waits for the tooltip that the taskbar shows for
+// what lies under it; the tooltip's text, or std::nullopt if none came.
+std::optional<std::wstring> TaskbarTooltipAt(POINT at, milliseconds timeout = kDefaultTimeout);
 
 // A real mouse click from the input system (SendInput), as a user's hand would make it:
 // the pointer moves to `at`, the left button goes down, `betweenPressAndRelease` runs
