@@ -72,7 +72,20 @@ TEST(TrayMenu, LeftAndRightPressOpenTheWholeTree) {
     ASSERT_TRUE(app);
     for (const UINT press : {WM_LBUTTONDOWN, WM_RBUTTONDOWN}) {
         SCOPED_TRACE(press == WM_LBUTTONDOWN ? "left press" : "right press");
-        ASSERT_TRUE(app->OpenMenuWith(press));
+        // Away from the screen's edges, the menu's top-left corner is the pointer.
+        const POINT pointer{300, 200};
+        e2e::MovePointerTo(pointer);
+        ASSERT_TRUE(e2e::WaitUntil([&] {
+            POINT now{};
+            return ::GetCursorPos(&now) && now.x == pointer.x && now.y == pointer.y;
+        }));
+        const HWND menu = app->OpenMenuWith(press);
+        ASSERT_TRUE(menu);
+        RECT rect{};
+        ASSERT_TRUE(::GetWindowRect(menu, &rect));
+        EXPECT_EQ(rect.left, pointer.x);
+        EXPECT_EQ(rect.top, pointer.y);
+
         const auto menus = app->ReadMenus();
         ASSERT_TRUE(menus);
         EXPECT_TRUE(menus->PopupIsOpen()) << "the open menu is not the submenu of メニュー";
