@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -256,6 +258,44 @@ TEST(LauncherEditor, ChangeTakesAProgramFromTheOpenDialogAndItsNameFromTheInputB
               DataDat({{"\x90\x56\x82\xb5\x82\xa2\x83\x5c\x83\x74\x83\x67", "C:\\new dir\\new.exe"},
                        {"two", "C:\\two.exe"},
                        {"", "C:\\other.bat"}}));
+}
+
+TEST(LauncherEditor, AFailedSaveSaysWhyKeepsTheFileAndTheEditorOpen) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring dataDat = app->folder() + L"\\Data.dat";
+    ASSERT_TRUE(WriteBytes(dataDat, kThree));
+    const HWND editor = OpenEditor(*app);
+    ASSERT_TRUE(editor);
+    Click(editor, kAddFormat0 + 2);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::TextOf(::GetDlgItem(editor, kRText0 + 2)) == L"*****"; }));
+
+    {
+        // Another program holds the file open and does not let it be replaced.
+        std::optional<launcher_e2e::FileHandle> holder;
+        holder.emplace(::CreateFileW(dataDat.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                     nullptr));
+        ASSERT_TRUE(*holder);
+        Click(editor, kOK);
+        const HWND box = WaitForDialog(app->pid(), L"エラー");
+        ASSERT_TRUE(box) << "no error box";
+        const auto facts = app->ReadMessageBox(box);
+        holder.reset();
+        ASSERT_TRUE(facts);
+        const std::wstring first = L"登録内容を保存できませんでした。\r\n";
+        EXPECT_EQ(facts->text.substr(0, first.size()), first);
+        EXPECT_GT(facts->text.size(), first.size()) << "the system's reason is missing";
+        EXPECT_EQ(facts->icon, L"error");
+        EXPECT_TRUE(e2e::PressOk(box));
+    }
+    EXPECT_EQ(ReadBytes(dataDat), kThree);
+    EXPECT_TRUE(::IsWindow(editor));
+    EXPECT_EQ(e2e::TextOf(::GetDlgItem(editor, kRText0 + 2)), L"*****");
+
+    // Once the file is free again, OK saves what the editor kept.
+    Click(editor, kOK);
+    ASSERT_TRUE(WaitUntilClosed(editor));
+    EXPECT_EQ(ReadBytes(dataDat), DataDat({{"one", "C:\\one.exe"}, {"two", "C:\\two.exe"}}));
 }
 
 TEST(LauncherEditor, RunOnAnEmptySlotSaysSoWithoutAnIcon) {
