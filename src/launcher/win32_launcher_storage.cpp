@@ -30,7 +30,11 @@ std::string ReadBounded(const std::wstring& path) {
         ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file) return {};  // missing or unreadable: no pairs
-    std::string bytes(kMaxLauncherFileBytes, '\0');
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0) return {};
+    const auto wanted = static_cast<unsigned long long>(size.QuadPart);
+    std::string bytes(wanted < kMaxLauncherFileBytes ? static_cast<std::size_t>(wanted) : kMaxLauncherFileBytes,
+                      '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         DWORD read = 0;
