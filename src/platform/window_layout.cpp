@@ -1,5 +1,6 @@
 #include "platform/window_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/dialog_font.h"
@@ -83,6 +84,22 @@ HWND CreateEmptyDialog(HINSTANCE instance, HWND owner, DWORD style, std::wstring
     return ::CreateDialogIndirectParamW(instance, empty.get(), owner, proc, param);
 }
 
+RECT KeepInsideWorkArea(RECT window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!::GetMonitorInfoW(::MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST), &monitor))
+        return window;
+    const RECT& work = monitor.rcWork;
+    // Shift back by the overhang, but never past the top-left corner: the title bar
+    // must stay where the user can grab it.
+    const LONG dx = std::max(0L, window.right - work.right);
+    const LONG dy = std::max(0L, window.bottom - work.bottom);
+    const LONG left = std::max(work.left, window.left - dx);
+    const LONG top = std::max(work.top, window.top - dy);
+    ::OffsetRect(&window, left - window.left, top - window.top);
+    return window;
+}
+
 void PlaceWindowClient(HWND window, const WindowLayout& layout, ScreenDpi dpi) {
     RECT rc;
     rc.left = TwipsToPixels(layout.left, dpi.x);
@@ -92,6 +109,7 @@ void PlaceWindowClient(HWND window, const WindowLayout& layout, ScreenDpi dpi) {
     const auto style = static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE));
     ::AdjustWindowRectEx(&rc, style, ::GetMenu(window) != nullptr, exStyle);
+    rc = KeepInsideWorkArea(rc);
     ::SetWindowPos(window, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -48,7 +48,11 @@ RECT ControlRect(const ControlLayout& control, std::span<const ControlLayout> ta
 HWND CreateEmptyDialog(HINSTANCE instance, HWND owner, DWORD style, std::wstring_view caption,
                        DLGPROC proc, LPARAM param);
 
-// Sizes and moves the window so that its client area is the layout's.
+// The window moved as little as needed to lie inside its monitor's work area, its
+// top-left corner first; where it fits, it stays exactly where it was.
+RECT KeepInsideWorkArea(RECT window);
+
+// Sizes and moves the window so that its client area is the layout's, kept on screen.
 void PlaceWindowClient(HWND window, const WindowLayout& layout, ScreenDpi dpi);
 
 // Creates the controls in table order, which is the tab order, each with the window's

@@ -39,8 +39,16 @@ TEST(SendToWindow, FrameAndLayoutAreThoseOfItsDefinition) {
     EXPECT_EQ(client.bottom, Px(5595, dy));
     POINT origin{0, 0};
     ::ClientToScreen(form3, &origin);
-    EXPECT_EQ(origin.x, Px(7860, dx));
-    EXPECT_EQ(origin.y, Px(6885, dy));
+    // At its own place where that fits; otherwise moved just far enough to be seen whole
+    // (the test desktop is smaller than the place asks for).
+    RECT frame{}, work{};
+    ::GetWindowRect(form3, &frame);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_TRUE(frame.left >= work.left && frame.top >= work.top && frame.right <= work.right &&
+                frame.bottom <= work.bottom)
+        << "part of the window is off the screen";
+    EXPECT_TRUE(origin.x == Px(7860, dx) || frame.right == work.right) << origin.x;
+    EXPECT_TRUE(origin.y == Px(6885, dy) || frame.bottom == work.bottom) << origin.y;
 
     // Every control at its twips, frame offsets added by hand: (left, top, width, height).
     struct Place {

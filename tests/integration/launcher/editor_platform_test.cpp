@@ -85,5 +85,33 @@ TEST(WindowLayoutTest, AWindowFromATableHasItsClientAreaAndItsControlsInOrder) {
     ::DestroyWindow(window);
 }
 
+TEST(WindowLayoutTest, AWindowThatWouldLeaveTheWorkAreaIsMovedBackOntoIt) {
+    RECT work{};
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    const LONG w = work.right - work.left, h = work.bottom - work.top;
+    struct Case {
+        const char* what;
+        RECT window, expected;
+    };
+    const Case cases[] = {
+        {"fits: stays exactly", {work.left + 10, work.top + 20, work.left + 110, work.top + 220},
+         {work.left + 10, work.top + 20, work.left + 110, work.top + 220}},
+        {"past the right and bottom edges: shifted back",
+         {work.right - 50, work.bottom - 30, work.right + 50, work.bottom + 70},
+         {work.right - 100, work.bottom - 100, work.right, work.bottom}},
+        {"larger than the work area: its title bar at the top-left corner",
+         {work.left + 5, work.top + 5, work.left + w + 105, work.top + h + 105},
+         {work.left, work.top, work.left + w + 100, work.top + h + 100}},
+        {"above and left of the work area: brought down and right onto it",
+         {work.left - 20, work.top - 10, work.left + 80, work.top + 90},
+         {work.left, work.top, work.left + 100, work.top + 100}},
+    };
+    for (const Case& c : cases) {
+        const RECT got = KeepInsideWorkArea(c.window);
+        EXPECT_TRUE(::EqualRect(&got, &c.expected))
+            << c.what << ": " << got.left << "," << got.top << "-" << got.right << "," << got.bottom;
+    }
+}
+
 }  // namespace
 }  // namespace platform
