@@ -2,12 +2,12 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <vector>
 
 #include "launcher/atomic_file_write.h"
 #include "launcher/launcher_file_format.h"
 #include "platform/ansi_text.h"
+#include "platform/system_error_text.h"
 #include "platform/unique_handle.h"
 
 namespace launcher {
@@ -48,19 +48,6 @@ std::string ReadBounded(const std::wstring& path) {
     return bytes;
 }
 
-std::wstring SystemReason(DWORD code) {
-    wchar_t* raw = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&raw), 0, nullptr);
-    const std::unique_ptr<wchar_t, decltype(&::LocalFree)> owned(raw, &::LocalFree);
-    if (length == 0 || !raw) return L"(" + std::to_wstring(code) + L")";
-    std::wstring text(raw, length);
-    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
-        text.pop_back();
-    return text;
-}
-
 // The path in bytes of the code page; for a character the page cannot hold, the
 // path's short 8.3 form, which is plain ASCII, if the file system has one.
 std::optional<std::string> PathToAnsi(const std::wstring& path) {
@@ -94,11 +81,11 @@ std::optional<std::wstring> Win32LauncherStorage::WriteLauncherFile(const Launch
         auto name = platform::ToAnsi(list[i].name);
         auto path = PathToAnsi(list[i].path);
         // A stand-in character would save a different name or a path to nowhere.
-        if (!name || !path) return SystemReason(ERROR_NO_UNICODE_TRANSLATION);
+        if (!name || !path) return platform::SystemErrorText(ERROR_NO_UNICODE_TRANSLATION);
         pairs[i] = {std::move(*name), std::move(*path)};
     }
     if (const DWORD error = ReplaceFileAtomically(path_, FormatLauncherFile(pairs)))
-        return SystemReason(error);
+        return platform::SystemErrorText(error);
     return std::nullopt;
 }
 

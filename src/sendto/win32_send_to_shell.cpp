@@ -6,7 +6,7 @@
 
 #include "platform/unique_handle.h"
 #include "sendto/shell_folders.h"
-#include "sendto/system_error_text.h"
+#include "platform/system_error_text.h"
 
 namespace sendto {
 
@@ -54,7 +54,7 @@ bool Win32SendToShell::WriteShortcut(const std::wstring& folder, const std::wstr
 
 std::optional<std::wstring> Win32SendToShell::DeleteEntry(const std::wstring& path) {
     if (::DeleteFileW(path.c_str())) return std::nullopt;
-    return SystemErrorText(::GetLastError());
+    return platform::SystemErrorText(::GetLastError());
 }
 
 }  // namespace sendto

@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace sendto {
+namespace platform {
 
 // The text FormatMessageW gives for the code, without its trailing line break; the
 // code in figures when the system has no text for it.
 std::wstring SystemErrorText(DWORD code);
 
-}  // namespace sendto
+}  // namespace platform

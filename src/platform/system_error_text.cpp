@@ -1,8 +1,8 @@
-#include "sendto/system_error_text.h"
+#include "platform/system_error_text.h"
 
 #include <memory>
 
-namespace sendto {
+namespace platform {
 
 namespace {
 
@@ -25,4 +25,4 @@ std::wstring SystemErrorText(DWORD code) {
     return text;
 }
 
-}  // namespace sendto
+}  // namespace platform
