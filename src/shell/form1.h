@@ -12,6 +12,8 @@
 #include "launcher/launcher_menu.h"
 #include "launcher/win32_launcher_storage.h"
 #include "platform/window_class.h"
+#include "sendto/form3.h"
+#include "sendto/win32_send_to_shell.h"
 
 namespace shell {
 
@@ -69,6 +71,11 @@ private:
     // The editor, made at its first opening. The object outlives this window, so the
     // editor stays open after a quit until the user closes it.
     std::unique_ptr<launcher::Form2> form2_;
+
+    // --- Send To editor ---
+    sendto::Win32SendToShell sendToShell_;
+    // Like the launcher editor, made at its first opening and outliving this window.
+    std::unique_ptr<sendto::Form3> form3_;
 };
 
 }  // namespace shell

@@ -11,7 +11,6 @@
 #include "commands/windows_requests.h"
 #include "form1_ids.h"
 #include "launcher/launcher_menu.h"
-#include "sendto/send_to_editor.h"
 
 namespace shell {
 
@@ -48,7 +47,8 @@ void Form1::OnGomiZyoutai() { commands::ReportRecycleBins(prompts_, system_); }
 void Form1::OnSaikinnClere() { commands::ClearRecentDocuments(system_); }
 void Form1::OnEditOkuru() {
     // The editor outlives this window: after a quit it asks again and finds no owner.
-    sendto::ShowSendToEditor(instance_, prompts_, [this] { return hwnd(); });
+    if (!form3_) form3_ = std::make_unique<sendto::Form3>(prompts_, sendToShell_, [this] { return hwnd(); });
+    form3_->Show(instance_);
 }
 void Form1::OnHP() { commands::OpenHomePage(system_, SystemCommandsRef(hwnd_)); }
 
