@@ -1,0 +1,201 @@
+// Runs the baseline tray program and the program under study alternately (A B A B ...)
+// in this Wine session and prints a table of what each costs.
+//
+//   bench_probe --baseline=EXE --program=EXE [--pairs=15] [--warmup=1] [--idle=5]
+//               [--big-mb=50] [--start-timeout-ms=30000]
+//               [--work=C:\bench]
+//
+// Paths may be Unix paths (drive Z:). The table goes to standard output in UTF-8,
+// progress and failures to standard error. Exit code 0 only if every figure was taken.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <cwchar>
+#include <string>
+
+#include "bench_folders.h"
+#include "platform/unique_handle.h"
+#include "report.h"
+#include "run_measurement.h"
+
+namespace {
+
+struct LocalFreeTraits {
+    using Handle = LPWSTR*;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { ::LocalFree(h); }
+};
+
+struct Options {
+    std::wstring baseline;
+    std::wstring program;
+    unsigned pairs = 15;
+    unsigned warmup = 1;
+    unsigned idleSeconds = 5;
+    unsigned bigMb = 50;
+    unsigned startTimeoutMs = 30000;
+    std::wstring work = L"C:\\bench";
+};
+
+bool ParseOptions(Options& options, std::wstring& why) {
+    int count = 0;
+    const platform::UniqueHandle<LocalFreeTraits> args(
+        ::CommandLineToArgvW(::GetCommandLineW(), &count));
+    if (!args) return false;
+    for (int i = 1; i < count; ++i) {
+        const std::wstring arg = args.get()[i];
+        const auto equals = arg.find(L'=');
+        const std::wstring name = arg.substr(0, equals);
+        const std::wstring value = equals == std::wstring::npos ? L"" : arg.substr(equals + 1);
+        const auto number = [&](unsigned& into) {
+            wchar_t* end = nullptr;
+            const unsigned long parsed = std::wcstoul(value.c_str(), &end, 10);
+            if (value.empty() || *end != L'\0') return false;
+            into = static_cast<unsigned>(parsed);
+            return true;
+        };
+        bool ok = true;
+        if (name == L"--baseline") options.baseline = bench::ToWindowsPath(value);
+        else if (name == L"--program") options.program = bench::ToWindowsPath(value);
+        else if (name == L"--work") options.work = value;
+        else if (name == L"--pairs") ok = number(options.pairs) && options.pairs > 0;
+        else if (name == L"--warmup") ok = number(options.warmup);
+        else if (name == L"--idle") ok = number(options.idleSeconds);
+        else if (name == L"--big-mb") ok = number(options.bigMb);
+        else if (name == L"--start-timeout-ms") ok = number(options.startTimeoutMs);
+        else ok = false;
+        if (!ok) {
+            why = L"bad option " + arg;
+            return false;
+        }
+    }
+    if (options.baseline.empty() || options.program.empty()) {
+        why = L"--baseline= and --program= are needed";
+        return false;
+    }
+    return true;
+}
+
+void Write(DWORD which, const std::wstring& text) {
+    const HANDLE out = ::GetStdHandle(which);
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (::GetConsoleMode(out, &mode)) {
+        ::WriteConsoleW(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        return;
+    }
+    // A pipe or a file: UTF-8, which the Unix side reads as it is.
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                          size, nullptr, nullptr);
+    ::WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+void Say(const std::wstring& text) { Write(STD_ERROR_HANDLE, L"bench_probe: " + text + L"\n"); }
+
+// The prefix's desktop with its taskbar: a console program joins it only once it asks for
+// the desktop window, and an icon added before the taskbar answers goes nowhere.
+bool StartDesktop() {
+    ::GetDesktopWindow();
+    for (int waited = 0; waited < 60000; waited += 50) {
+        const HWND taskbar = ::FindWindowW(L"Shell_TrayWnd", nullptr);
+        DWORD_PTR ignored = 0;
+        if (taskbar &&
+            ::SendMessageTimeoutW(taskbar, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored))
+            return true;
+        ::Sleep(50);
+    }
+    return false;
+}
+
+std::wstring WineVersion() {
+    using Getter = const char*(__cdecl*)();
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    const auto get = ntdll ? reinterpret_cast<Getter>(reinterpret_cast<void*>(
+                                 ::GetProcAddress(ntdll, "wine_get_version")))
+                           : nullptr;
+    std::wstring version;
+    if (get)
+        for (const char* c = get(); *c; ++c) version += static_cast<wchar_t>(*c);
+    return version;
+}
+
+double FileKb(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    const auto bytes = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return static_cast<double>(bytes) / 1024.0;
+}
+
+std::wstring StemOf(const std::wstring& path) {
+    std::wstring name = bench::FileNameOf(path);
+    const auto dot = name.rfind(L'.');
+    return dot == std::wstring::npos ? name : name.substr(0, dot);
+}
+
+}  // namespace
+
+int wmain() {
+    Options options;
+    std::wstring why;
+    if (!ParseOptions(options, why)) {
+        Say(why);
+        return 2;
+    }
+    if (!StartDesktop()) {
+        Say(L"the desktop's taskbar did not answer");
+        return 1;
+    }
+
+    const std::wstring bigFile = options.work + L"\\random.dat";
+    ::CreateDirectoryW(options.work.c_str(), nullptr);
+    if (!bench::WriteRandomFile(bigFile, options.bigMb)) {
+        Say(L"cannot write " + bigFile);
+        return 1;
+    }
+    const std::wstring baselineExe =
+        bench::PrepareTargetFolder(options.work, L"A", options.baseline, bigFile, why);
+    const std::wstring programExe = baselineExe.empty()
+        ? std::wstring{}
+        : bench::PrepareTargetFolder(options.work, L"B", options.program, bigFile, why);
+    if (programExe.empty()) {
+        Say(why);
+        return 1;
+    }
+    ::DeleteFileW(bigFile.c_str());
+
+    bench::RunSettings settings;
+    settings.idleCpuMs = options.idleSeconds * 1000;
+    settings.startTimeoutMs = options.startTimeoutMs;
+
+    bench::ReportInput report;
+    report.baselineName = StemOf(options.baseline);
+    report.programName = StemOf(options.program);
+    report.pairs = options.pairs;
+    report.warmupPairs = options.warmup;
+    report.idleCpuSeconds = options.idleSeconds;
+    report.bigDataMb = options.bigMb;
+    report.wineVersion = WineVersion();
+    report.baselineExeKb = FileKb(options.baseline);
+    report.programExeKb = FileKb(options.program);
+
+    for (unsigned pair = 0; pair < options.warmup + options.pairs; ++pair) {
+        const bool warmup = pair < options.warmup;
+        Say(warmup ? L"warm-up pair " + std::to_wstring(pair + 1)
+                   : L"pair " + std::to_wstring(pair - options.warmup + 1) + L" of " +
+                         std::to_wstring(options.pairs));
+        for (const std::wstring* exe : {&baselineExe, &programExe}) {
+            const auto sample = bench::MeasureRun(*exe, settings, why);
+            if (!sample) {
+                Say(*exe + L": " + why);
+                return 1;
+            }
+            if (!warmup) (exe == &baselineExe ? report.baseline : report.program).push_back(*sample);
+        }
+    }
+    Write(STD_OUTPUT_HANDLE, bench::FormatReport(report));
+    return 0;
+}

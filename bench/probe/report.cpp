@@ -1,0 +1,125 @@
+#include "report.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "summary.h"
+
+namespace bench {
+
+namespace {
+
+// How a figure's goal is stated and checked against the two medians (and the program's
+// largest sample, for figures that must never be above zero).
+struct Goal {
+    std::wstring text;
+    std::function<bool(const Summary& baseline, const Summary& program)> met;
+};
+
+struct Figure {
+    std::wstring label;
+    int decimals;
+    double RunSample::*field;
+    Goal goal;
+};
+
+Goal RatioAtMost(double limit, const wchar_t* text) {
+    return {text, [limit](const Summary& a, const Summary& b) {
+                return a.median > 0 && b.median / a.median <= limit;
+            }};
+}
+
+Goal AtMostAbove(double mb) {
+    return {L"≤ +1 MB", [mb](const Summary& a, const Summary& b) {
+                return b.median - a.median <= mb;
+            }};
+}
+
+Goal AlwaysZero() {
+    return {L"0 ms", [](const Summary&, const Summary& b) { return b.max == 0; }};
+}
+
+std::wstring Number(double value, int decimals) {
+    wchar_t text[64];
+    std::swprintf(text, 64, L"%.*f", decimals, value);
+    return text;
+}
+
+// With its sign, unless it rounds to zero.
+std::wstring Signed(double value, int decimals) {
+    std::wstring text = Number(value, decimals);
+    if (text[0] == L'-') text.erase(0, 1);
+    if (text.find_first_not_of(L"0.") == std::wstring::npos) return text;
+    return (value < 0 ? L"-" : L"+") + text;
+}
+
+std::wstring Spread(const Summary& s, int decimals) {
+    if (s.count == 0) return L"n/a";
+    return Number(s.median, decimals) + L" (" + Number(s.min, decimals) + L"–" +
+           Number(s.max, decimals) + L")";
+}
+
+std::wstring Count(unsigned n, const wchar_t* noun) {
+    return std::to_wstring(n) + L" " + noun + (n == 1 ? L"" : L"s");
+}
+
+std::wstring Ratio(double baseline, double program) {
+    if (baseline <= 0) return L"—";
+    return Number(program / baseline, 2) + L"×";
+}
+
+std::wstring Row(const std::wstring& label, const std::wstring& a, const std::wstring& b,
+                 const std::wstring& difference, const std::wstring& ratio,
+                 const std::wstring& goal) {
+    return L"| " + label + L" | " + a + L" | " + b + L" | " + difference + L" | " + ratio +
+           L" | " + goal + L" |\n";
+}
+
+std::vector<double> Column(const std::vector<RunSample>& runs, double RunSample::*field) {
+    std::vector<double> values;
+    for (const RunSample& run : runs) values.push_back(run.*field);
+    return values;
+}
+
+}  // namespace
+
+std::wstring FormatReport(const ReportInput& in) {
+    const std::wstring idle = std::to_wstring(in.idleCpuSeconds) + L" s";
+    const std::wstring big = std::to_wstring(in.bigDataMb) + L" MB";
+    const std::vector<Figure> figures = {
+        {L"Start-up to icon, ms", 0, &RunSample::startupMs, RatioAtMost(1.2, L"≤ 1.2×")},
+        {L"Working set after 1 s idle, MB", 2, &RunSample::workingSetMb, AtMostAbove(1.0)},
+        {L"PagefileUsage after 1 s idle, MB", 2, &RunSample::pagefileMb, AtMostAbove(1.0)},
+        {L"CPU time over " + idle + L" idle, ms", 0, &RunSample::idleCpuMs, AlwaysZero()},
+        {L"Right press to popup, normal Data.dat, ms", 1, &RunSample::popupNormalMs,
+         RatioAtMost(1.2, L"≤ 1.2×")},
+        {L"Right press to popup, " + big + L" Data.dat, ms", 1, &RunSample::popupBigMs,
+         RatioAtMost(1.5, L"≤ 1.5×")},
+    };
+
+    std::wstring out = in.programName + L" against " + in.baselineName + L": " +
+                       Count(in.pairs, L"pair") + L" run alternately after " +
+                       Count(in.warmupPairs, L"warm-up pair") + L", in one prefix";
+    if (!in.wineVersion.empty()) out += L", Wine " + in.wineVersion;
+    out += L"\n\n";
+    out += Row(L"Figure", in.baselineName + L": median (min–max)",
+               in.programName + L": median (min–max)", L"Difference", L"Ratio", L"Goal");
+    out += L"|---|---:|---:|---:|---:|---|\n";
+    for (const Figure& f : figures) {
+        const Summary a = Summarize(Column(in.baseline, f.field));
+        const Summary b = Summarize(Column(in.program, f.field));
+        const bool measured = a.count > 0 && b.count > 0;
+        out += Row(f.label, Spread(a, f.decimals), Spread(b, f.decimals),
+                   measured ? Signed(b.median - a.median, f.decimals) : L"n/a",
+                   measured ? Ratio(a.median, b.median) : L"n/a",
+                   f.goal.text + (measured ? (f.goal.met(a, b) ? L": met" : L": missed") : L""));
+    }
+    out += Row(L"Exe size, KB", Number(in.baselineExeKb, 1), Number(in.programExeKb, 1),
+               Signed(in.programExeKb - in.baselineExeKb, 1),
+               Ratio(in.baselineExeKb, in.programExeKb),
+               std::wstring(L"≤ 400 KB, run alone in its folder") +
+                   (in.programExeKb <= 400 ? L": met" : L": missed"));
+    return out;
+}
+
+}  // namespace bench

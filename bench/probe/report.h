@@ -1,0 +1,29 @@
+// The table the probe prints: one row per figure, baseline beside the program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run_measurement.h"
+
+namespace bench {
+
+struct ReportInput {
+    std::wstring baselineName;   // column headings
+    std::wstring programName;
+    unsigned pairs = 0;
+    unsigned warmupPairs = 0;
+    unsigned idleCpuSeconds = 0;
+    unsigned bigDataMb = 0;
+    std::wstring wineVersion;    // empty on Windows
+    std::vector<RunSample> baseline;
+    std::vector<RunSample> program;
+    double baselineExeKb = 0;
+    double programExeKb = 0;
+};
+
+// A Markdown table with a heading line; the last column says whether the program's
+// figure meets its goal (medians compared, as single runs spread widely).
+std::wstring FormatReport(const ReportInput& input);
+
+}  // namespace bench

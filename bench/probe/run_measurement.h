@@ -1,0 +1,30 @@
+// One start of a target and the figures taken from it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace bench {
+
+struct RunSettings {
+    unsigned settleMs = 1000;        // idle time before memory is read
+    unsigned idleCpuMs = 5000;       // idle time over which CPU use is summed
+    unsigned startTimeoutMs = 30000; // for the icon to appear
+    unsigned popupTimeoutMs = 10000; // for the popup to show
+};
+
+struct RunSample {
+    double startupMs = 0;       // CreateProcessW until the shell holds the icon
+    double workingSetMb = 0;    // after settleMs idle
+    double pagefileMb = 0;
+    double idleCpuMs = 0;       // summed over the threads during idleCpuMs
+    double popupNormalMs = 0;   // posted right press until the popup is visible
+    double popupBigMs = 0;      // the same with the 50 MB Data.dat in place
+};
+
+// Starts exe (whose folder PrepareTargetFolder made), measures, ends it. Nothing, with
+// the reason in `why`, if any figure could not be taken.
+std::optional<RunSample> MeasureRun(const std::wstring& exe, const RunSettings& settings,
+                                    std::wstring& why);
+
+}  // namespace bench

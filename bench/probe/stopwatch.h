@@ -1,0 +1,27 @@
+// Elapsed time from the performance counter, in milliseconds.
+#pragma once
+
+#include <windows.h>
+
+namespace bench {
+
+class Stopwatch {
+public:
+    Stopwatch() noexcept {
+        ::QueryPerformanceFrequency(&frequency_);
+        Restart();
+    }
+    void Restart() noexcept { ::QueryPerformanceCounter(&start_); }
+    double ElapsedMs() const noexcept {
+        LARGE_INTEGER now{};
+        ::QueryPerformanceCounter(&now);
+        return static_cast<double>(now.QuadPart - start_.QuadPart) * 1000.0 /
+               static_cast<double>(frequency_.QuadPart);
+    }
+
+private:
+    LARGE_INTEGER frequency_{};
+    LARGE_INTEGER start_{};
+};
+
+}  // namespace bench
