@@ -17,11 +17,13 @@
 
 namespace {
 
-// Send To folders as the shell reports them; a drive root keeps its backslash.
-constexpr std::array<std::wstring_view, 3> kFolders = {
+// Send To folders as the shell reports them; a drive root keeps its backslash; and none,
+// when the shell could not name the folder.
+constexpr std::array<std::wstring_view, 4> kFolders = {
     L"C:\\Users\\\u592a\u90ce\\AppData\\Roaming\\Microsoft\\Windows\\SendTo",
     L"C:\\f",
     L"D:\\",
+    L"",
 };
 
 // The longest path the system takes, without its NUL.
@@ -102,6 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         name.push_back(static_cast<wchar_t>(data[i] | (data[i + 1] << 8)));
 
     const bool plain = sendto::IsPlainFileName(name);
+    if (folder.empty()) {
+        // Without a folder, "\" + name is a file at the root of whatever drive is current.
+        FUZZ_CHECK(!sendto::IsAcceptableLinkName(folder, name));
+        return 0;
+    }
     if (plain) {
         // The delete of a listed entry: folder + "\" + name.
         CheckNamesOneEntry(folder, sendto::EntryPath(folder, name), name);
