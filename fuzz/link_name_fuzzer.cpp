@@ -84,6 +84,11 @@ bool NamesDevice(const std::wstring& component) {
     return DeviceNames().count(AsciiUpper(stem)) != 0;
 }
 
+// What the file system takes for a shortcut's name: ".lnk" at the end, letters in any case.
+bool EndsInLnk(const std::wstring& name) {
+    return name.size() >= 4 && AsciiUpper(name.substr(name.size() - 4)) == L".LNK";
+}
+
 // The file the path names is entry, directly inside folder, and nothing but that entry.
 void CheckNamesOneEntry(std::wstring_view folder, std::wstring_view path, const std::wstring& entry) {
     Components expected = Resolve(folder);
@@ -109,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!sendto::IsAcceptableLinkName(folder, name));
         return 0;
     }
+    // Only a shortcut is ever listed, and so deleted.
+    FUZZ_CHECK(sendto::HasShortcutSuffix(name) == EndsInLnk(name));
     if (plain) {
         // The delete of a listed entry: folder + "\" + name.
         CheckNamesOneEntry(folder, sendto::EntryPath(folder, name), name);
