@@ -81,24 +81,12 @@ DWORD ReplaceFileAtomically(const std::wstring& target, std::string_view bytes) 
         return ERROR_SUCCESS;
     }
 
-    // A backup name of our own: without one, Wine's ReplaceFileW parks the old file
-    // under a name of its own, which it leaves behind or deletes before the new file
-    // is in place. With it, the old file is always somewhere we know.
-    std::wstring backup;
-    if (!UniqueNameIn(folder, L"bak", backup)) return ::GetLastError();
-    (void)::DeleteFileW(backup.c_str());  // only the name was wanted
-    if (!::ReplaceFileW(target.c_str(), temp.path().c_str(), backup.c_str(),
-                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-        const DWORD error = ::GetLastError();
-        DWORD ignored = ERROR_SUCCESS;
-        // The old file went to the backup but the new one did not follow: put it back.
-        if (!Exists(target, ignored) && Exists(backup, ignored))
-            (void)::MoveFileExW(backup.c_str(), target.c_str(), 0);
-        if (Exists(target, ignored)) (void)::DeleteFileW(backup.c_str());
-        return error;
-    }
+    // One rename over the old file. Not ReplaceFileW: Wine's moves the old file away and
+    // then the new one in, so a process ended between the two leaves no Data.dat at all.
+    // The rename fails, leaving the old file, while another program holds it open.
+    if (!::MoveFileExW(temp.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return ::GetLastError();
     temp.Keep();
-    (void)::DeleteFileW(backup.c_str());  // the old content, now replaced
     return ERROR_SUCCESS;
 }
 
