@@ -1,0 +1,154 @@
+// The launcher editor's OK, again and again, with the program killed at random moments:
+// Data.dat is always one whole version, and what a kill leaves behind never stops a save.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "form2_ids.h"
+#include "running_copy.h"
+#include "support/command_line.h"
+#include "support/desktop.h"
+#include "support/program_folder.h"
+
+namespace faults {
+namespace {
+
+constexpr int kSavesWanted = 200;
+constexpr int kKillsWanted = 40;
+constexpr auto kBudget = std::chrono::seconds(150);
+
+// Sixteen lines; slot 0's name is the one the editor changes.
+std::string FileWithName(const std::string& name) {
+    std::string bytes = name + "\r\nC:\\tools\\first.exe\r\n";
+    for (int slot = 1; slot < 8; ++slot)
+        bytes += "slot " + std::to_string(slot) + "\r\nC:\\Program Files\\slot" + std::to_string(slot) + "\\run.exe\r\n";
+    return bytes;
+}
+
+// Two versions of different lengths, so that a cut or a mix of them is neither.
+const std::string kNameA = "alpha " + std::string(3000, 'a');
+const std::string kNameB = "beta";
+const std::string kVersionA = FileWithName(kNameA);
+const std::string kVersionB = FileWithName(kNameB);
+
+std::wstring Widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+// A wait of a few microseconds to milliseconds: far finer than Sleep's, and the point of
+// the test is the moment, not the waiting.
+void SpinFor(std::chrono::microseconds delay) {
+    const auto until = std::chrono::steady_clock::now() + delay;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
+// What the folder holds besides the exe and Data.dat.
+int LeftOvers(const std::wstring& folder) {
+    int count = 0;
+    const std::wstring listing = ListFolder(folder);
+    for (std::size_t at = 0; at < listing.size();) {
+        const std::size_t end = listing.find(L'\n', at);
+        const std::wstring name = listing.substr(at, end - at);
+        if (name != L"Data.dat" && name != L"ぽこ丸.exe") ++count;
+        at = end + 1;
+    }
+    return count;
+}
+
+TEST(KillDuringSave, DataDatIsAlwaysOneWholeVersionAndTheNextSaveSucceeds) {
+    ASSERT_TRUE(e2e::StartDesktop());
+    const std::wstring exe = e2e::CopyProgramToFreshFolder(e2e::ProgramUnderTest(), L"KillDuringSave");
+    ASSERT_FALSE(exe.empty());
+    const std::wstring folder = e2e::FolderOf(exe);
+    const std::wstring dataDat = folder + L"\\Data.dat";
+    ASSERT_TRUE(WriteBytes(dataDat, kVersionA));
+
+    const unsigned seed = std::random_device{}();
+    std::printf("random seed %u\n", seed);
+    std::mt19937 random(seed);
+    // Calibrated under Wine: an OK takes a few milliseconds from the click to the file.
+    std::uniform_int_distribution<int> killDelayMicroseconds(0, 12000);
+    std::uniform_int_distribution<int> quietSaves(0, 6);
+
+    std::string current = kVersionA;
+    int saves = 0, kills = 0, killsKeptOld = 0, killsKeptNew = 0, maxLeftOvers = 0;
+    const auto started = std::chrono::steady_clock::now();
+    long long quietSaveMicroseconds = 0;
+    int quietSaveCount = 0;
+
+    const auto nextOf = [&](const std::string& bytes) { return bytes == kVersionA ? kNameB : kNameA; };
+    while ((saves < kSavesWanted || kills < kKillsWanted) && std::chrono::steady_clock::now() - started < kBudget) {
+        auto app = RunningCopy::Start(exe);
+        ASSERT_TRUE(app) << "after " << kills << " kills";
+        // Saves that run to their end: each must succeed, whatever the kills left.
+        for (int n = quietSaves(random); n > 0; --n) {
+            const HWND editor = OpenLauncherEditor(*app);
+            ASSERT_TRUE(editor);
+            const std::string name = nextOf(current);
+            SetText(editor, IDC_FORM2_RTEXT_0, Widen(name));
+            const auto clicked = std::chrono::steady_clock::now();
+            Click(editor, IDC_FORM2_COMMAND3);
+            ASSERT_TRUE(WaitUntilClosed(editor)) << "an OK did not close the editor (a box?) after " << kills
+                                                 << " kills";
+            quietSaveMicroseconds += std::chrono::duration_cast<std::chrono::microseconds>(
+                                         std::chrono::steady_clock::now() - clicked)
+                                         .count();
+            ++quietSaveCount;
+            current = FileWithName(name);
+            ASSERT_EQ(ReadBytes(dataDat), current) << "save " << saves;
+            ++saves;
+        }
+        // And one that is cut short.
+        const HWND editor = OpenLauncherEditor(*app);
+        ASSERT_TRUE(editor);
+        const std::string next = FileWithName(nextOf(current));
+        SetText(editor, IDC_FORM2_RTEXT_0, Widen(nextOf(current)));
+        const auto delay = std::chrono::microseconds(killDelayMicroseconds(random));
+        Click(editor, IDC_FORM2_COMMAND3);
+        SpinFor(delay);
+        app->Kill();
+        ++kills;
+
+        const std::string after = ReadBytes(dataDat);
+        ASSERT_TRUE(after == current || after == next)
+            << "kill " << kills << " after " << delay.count() << " us left " << after.size()
+            << " bytes that are neither version (" << current.size() << " or " << next.size() << ")";
+        if (after == next) {
+            ++killsKeptNew;
+            ++saves;
+        } else {
+            ++killsKeptOld;
+        }
+        current = after;
+        maxLeftOvers = std::max(maxLeftOvers, LeftOvers(folder));
+    }
+    // What the last kill left must not stop the next save either.
+    {
+        auto app = RunningCopy::Start(exe);
+        ASSERT_TRUE(app);
+        const HWND editor = OpenLauncherEditor(*app);
+        ASSERT_TRUE(editor);
+        SetText(editor, IDC_FORM2_RTEXT_0, Widen(nextOf(current)));
+        const std::string next = FileWithName(nextOf(current));
+        Click(editor, IDC_FORM2_COMMAND3);
+        ASSERT_TRUE(WaitUntilClosed(editor));
+        EXPECT_EQ(ReadBytes(dataDat), next);
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+    std::printf("saves %d, kills %d (old version kept %d, new version in place %d), at most %d left-over "
+                "files, a save %lld us on average, %lld s in all\n",
+                saves, kills, killsKeptOld, killsKeptNew, maxLeftOvers,
+                quietSaveCount ? quietSaveMicroseconds / quietSaveCount : 0LL, static_cast<long long>(seconds.count()));
+    EXPECT_GE(saves, kSavesWanted) << "the time budget ran out first";
+    EXPECT_GE(kills, kKillsWanted);
+    // Kills that all landed before or all after the write would prove nothing about it.
+    EXPECT_GT(killsKeptOld, 0);
+    EXPECT_GT(killsKeptNew, 0);
+}
+
+}  // namespace
+}  // namespace faults
