@@ -91,9 +91,11 @@ std::wstring FormatReport(const ReportInput& in) {
         {L"Working set after 1 s idle, MB", 2, &RunSample::workingSetMb, AtMostAbove(1.0)},
         {L"PagefileUsage after 1 s idle, MB", 2, &RunSample::pagefileMb, AtMostAbove(1.0)},
         {L"CPU time over " + idle + L" idle, ms", 0, &RunSample::idleCpuMs, AlwaysZero()},
-        {L"Right press to popup, normal Data.dat, ms", 1, &RunSample::popupNormalMs,
+        {L"First right press to popup, normal Data.dat, ms", 1, &RunSample::popupFirstMs,
          RatioAtMost(1.2, L"≤ 1.2×")},
-        {L"Right press to popup, " + big + L" Data.dat, ms", 1, &RunSample::popupBigMs,
+        {L"Later right press to popup, normal Data.dat, ms", 1, &RunSample::popupNormalMs,
+         RatioAtMost(1.2, L"≤ 1.2×")},
+        {L"Later right press to popup, " + big + L" Data.dat, ms", 1, &RunSample::popupBigMs,
          RatioAtMost(1.5, L"≤ 1.5×")},
     };
 

@@ -103,6 +103,11 @@ std::optional<RunSample> MeasureRun(const std::wstring& exe, const RunSettings& 
     sample.idleCpuMs = CpuMsBetween(before, CpuTimesOfThreads(target.pid()));
 
     const std::wstring folder = FolderOf(exe);
+    // The first popup of a process also pays for what the window system sets up once;
+    // the later ones show what a press costs with each Data.dat.
+    const auto first = TimePopup(target, owner, settings.popupTimeoutMs, why);
+    if (!first) return std::nullopt;
+    sample.popupFirstMs = *first;
     const auto normal = TimePopup(target, owner, settings.popupTimeoutMs, why);
     if (!normal) return std::nullopt;
     sample.popupNormalMs = *normal;

@@ -18,8 +18,9 @@ struct RunSample {
     double workingSetMb = 0;    // after settleMs idle
     double pagefileMb = 0;
     double idleCpuMs = 0;       // summed over the threads during idleCpuMs
-    double popupNormalMs = 0;   // posted right press until the popup is visible
-    double popupBigMs = 0;      // the same with the 50 MB Data.dat in place
+    double popupFirstMs = 0;    // the first right press after start-up, until the popup is visible
+    double popupNormalMs = 0;   // a later one, with the normal Data.dat
+    double popupBigMs = 0;      // a later one, with the 50 MB Data.dat in place
 };
 
 // Starts exe (whose folder PrepareTargetFolder made), measures, ends it. Nothing, with

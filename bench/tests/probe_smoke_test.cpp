@@ -137,8 +137,9 @@ TEST_F(BenchProbe, ReportsEveryFigureOfBothTargets) {
         L"Working set after 1 s idle, MB",
         L"PagefileUsage after 1 s idle, MB",
         L"CPU time over 1 s idle, ms",
-        L"Right press to popup, normal Data\\.dat, ms",
-        L"Right press to popup, 2 MB Data\\.dat, ms",
+        L"First right press to popup, normal Data\\.dat, ms",
+        L"Later right press to popup, normal Data\\.dat, ms",
+        L"Later right press to popup, 2 MB Data\\.dat, ms",
     };
     for (const wchar_t* row : rows) {
         const std::wregex pattern(L"\\| " + std::wstring(row) + L" \\| " + measured + L" \\| " +
