@@ -1,4 +1,4 @@
-// Each editor window opened from its menu item and dismissed, a thousand times: the
+// Each editor window opened from its menu item and dismissed, hundreds of times: the
 // program holds no more windows, menus, icons or GDI objects than before, and no more
 // memory beyond a small tolerance.
 #include <windows.h>
@@ -17,13 +17,12 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr int kEditorCycles = 1000;
-
 struct Editor {
     const char* name;
     int command;           // its menu item
     const wchar_t* caption;
     int cancelButton;      // 0: the window has none, only its close box
+    int cycles;            // as many as fit in about two minutes on a busy machine
 };
 
 class EditorCycles : public ::testing::TestWithParam<Editor> {};
@@ -54,15 +53,17 @@ TEST_P(EditorCycles, AThousandOpeningsAndDismissalsLeakNothing) {
         return true;
     };
     CycleFigures figures;
-    ASSERT_TRUE(RunCycles(*counter, 20, kEditorCycles, cycle, figures));
+    ASSERT_TRUE(RunCycles(*counter, 20, editor.cycles, cycle, figures));
     ExpectNothingLeaked(editor.name, figures);
     EXPECT_TRUE(app->IconPresent());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Editors, EditorCycles,
-    ::testing::Values(Editor{"launcher editor", IDM_RNTYA_HENSYUU, L"ぽこ丸：ランチャーの編集", IDC_FORM2_COMMAND1},
-                      Editor{"Send To editor", IDM_EDITOKURU, L"送るに追加するソフト", 0}),
+    // The launcher editor makes 34 controls and reads Data.dat each time: 0.1 s a cycle
+    // on a quiet machine, up to 0.19 s under a parallel test run, so 600 of them.
+    ::testing::Values(Editor{"launcher editor", IDM_RNTYA_HENSYUU, L"ぽこ丸：ランチャーの編集", IDC_FORM2_COMMAND1, 600},
+                      Editor{"Send To editor", IDM_EDITOKURU, L"送るに追加するソフト", 0, 1000}),
     [](const ::testing::TestParamInfo<Editor>& info) {
         return info.param.command == IDM_RNTYA_HENSYUU ? std::string("Launcher") : std::string("SendTo");
     });

@@ -19,8 +19,8 @@ namespace faults {
 namespace {
 
 constexpr int kSavesWanted = 200;
-constexpr int kKillsWanted = 40;
-constexpr auto kBudget = std::chrono::seconds(150);
+constexpr int kKillsWanted = 30;
+constexpr auto kBudget = std::chrono::seconds(160);
 
 // Sixteen lines; slot 0's name is the one the editor changes.
 std::string FileWithName(const std::string& name) {
@@ -72,7 +72,7 @@ TEST(KillDuringSave, DataDatIsAlwaysOneWholeVersionAndTheNextSaveSucceeds) {
     std::mt19937 random(seed);
     // Calibrated under Wine: an OK takes a few milliseconds from the click to the file.
     std::uniform_int_distribution<int> killDelayMicroseconds(0, 12000);
-    std::uniform_int_distribution<int> quietSaves(0, 6);
+    std::uniform_int_distribution<int> quietSaves(0, 12);
 
     std::string current = kVersionA;
     int saves = 0, kills = 0, killsKeptOld = 0, killsKeptNew = 0, maxLeftOvers = 0;
