@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/com_runtime.h"
 #include "platform/unique_handle.h"
 
 namespace platform {
@@ -13,19 +14,13 @@ namespace {
 // Room for the longest path the system can hand back.
 constexpr std::size_t kFileBufferChars = 32768;
 
-struct LibraryTraits {
-    using Handle = HMODULE;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { ::FreeLibrary(h); }
-};
-
 using OpenFileNameEntry = BOOL(WINAPI*)(LPOPENFILENAMEW);
 
 // The common dialog library, and the common controls and print spooler it brings along,
 // cost every start several MB and tens of ms for a dialog that only the editors open: it
 // is loaded at the first Open, from the system folder only, and kept.
 OpenFileNameEntry GetOpenFileNameEntry() {
-    static const UniqueHandle<LibraryTraits> library(
+    static const UniqueLibrary library(
         ::LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!library) return nullptr;
     return reinterpret_cast<OpenFileNameEntry>(reinterpret_cast<void (*)()>(
@@ -59,6 +54,7 @@ std::optional<std::wstring> ShowOpenFileDialog(HWND owner, std::wstring_view fil
     // not exist (the editor reports a failed start later).
     ofn.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT | OFN_HIDEREADONLY;
 
+    (void)EnsureComApartment();  // the Explorer-style dialog hosts shell views
     const OpenFileNameEntry getOpenFileName = GetOpenFileNameEntry();
     if (!getOpenFileName || !getOpenFileName(&ofn)) return std::nullopt;  // Cancel, or the dialog failed
     std::wstring chosen(file.data());

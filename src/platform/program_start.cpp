@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/com_runtime.h"
 #include "platform/unique_handle.h"
 
 namespace platform {
@@ -24,6 +25,7 @@ bool StartElevated(const std::wstring& path) {
     info.lpFile = path.c_str();
     info.lpParameters = L"";
     info.nShow = SW_SHOWNORMAL;
+    (void)EnsureComApartment();  // the shell may hand the start to an extension
     if (::ShellExecuteExW(&info)) return true;
     return ::GetLastError() == ERROR_CANCELLED;  // the user said no to the prompt
 }

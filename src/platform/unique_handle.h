@@ -62,6 +62,12 @@ struct MenuTraits {
     static void Close(Handle h) noexcept { ::DestroyMenu(h); }
 };
 
+struct LibraryTraits {
+    using Handle = HMODULE;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { ::FreeLibrary(h); }
+};
+
 struct WindowTraits {
     using Handle = HWND;
     static Handle Invalid() noexcept { return nullptr; }
@@ -73,5 +79,6 @@ using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
 using UniqueIcon = UniqueHandle<IconTraits>;
 using UniqueMenu = UniqueHandle<MenuTraits>;
 using UniqueWindow = UniqueHandle<WindowTraits>;
+using UniqueLibrary = UniqueHandle<LibraryTraits>;
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ansi_text.h"
+#include "platform/com_runtime.h"
 #include "platform/program_start.h"
 #include "platform/unique_handle.h"
 
@@ -95,6 +96,8 @@ void Win32System::OpenWebAddress(core::WindowRef owner, std::wstring_view addres
     if (!ansi) return;
     // Empty parameters and directory rather than null, as the shell is usually given.
     // The shell's answer is not reported: it shows its own error, if any.
+    // The shell may hand the address to an extension, which wants a COM apartment.
+    (void)EnsureComApartment();
     (void)::ShellExecuteA(ToHwnd(owner), "open", ansi->c_str(), "", "", SW_SHOW);
 }
 

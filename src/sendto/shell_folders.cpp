@@ -3,6 +3,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include "platform/com_runtime.h"
 #include "sendto/com_ptr.h"
 #include "sendto/send_to_listing.h"
 #include "sendto/unique_pidl.h"
@@ -29,6 +30,8 @@ std::wstring SpecialFolderPath(HWND owner, int csidl) {
 }
 
 std::wstring BrowseForFolder(HWND owner) {
+    // The picker needs a COM apartment on this thread; without one it cannot show.
+    if (!platform::EnsureComApartment()) return {};
     BROWSEINFOW info{};
     info.hwndOwner = owner;
     info.pidlRoot = nullptr;  // the tree starts at the desktop
@@ -41,8 +44,7 @@ std::wstring BrowseForFolder(HWND owner) {
 bool WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
                    const std::wstring& target, const std::wstring& arguments) {
     ComPtr<IShellLinkW> link;
-    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                  link.put_void())))
+    if (FAILED(platform::CreateInProcessInstance(CLSID_ShellLink, IID_IShellLinkW, link.put_void())))
         return false;
     if (FAILED(link->SetPath(target.c_str())) || FAILED(link->SetArguments(arguments.c_str())))
         return false;

@@ -1,10 +1,9 @@
 // The owner of an item list that the shell handed to us; it goes back through the
-// shell's allocator.
+// shell's allocator (ILFree, which needs no COM library of ours).
 #pragma once
 
 #include <windows.h>
 
-#include <objbase.h>
 #include <shlobj.h>
 
 #include "platform/unique_handle.h"
@@ -14,7 +13,7 @@ namespace sendto {
 struct PidlTraits {
     using Handle = LPITEMIDLIST;
     static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { ::CoTaskMemFree(h); }
+    static void Close(Handle h) noexcept { ::ILFree(h); }
 };
 
 using UniquePidl = platform::UniqueHandle<PidlTraits>;

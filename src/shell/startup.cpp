@@ -1,31 +1,11 @@
 // Start-up: the guard against a second copy, the main window, the message loop.
 #include <windows.h>
 
-#include <objbase.h>
-
 #include "platform/modeless_windows.h"
 #include "platform/single_instance.h"
 #include "platform/win32_prompts.h"
 #include "platform/win32_system.h"
 #include "shell/form1.h"
-
-namespace {
-
-// The shell's folder picker and shortcut object need COM on this thread.
-class ComScope {
-public:
-    ComScope() : ok_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ComScope() {
-        if (ok_) ::CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-private:
-    bool ok_;
-};
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     platform::Win32Prompts prompts;
@@ -38,7 +18,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         return 0;
     }
 
-    const ComScope com;
     platform::Win32System system;
     shell::Form1 form1(prompts, system);
     if (!form1.Create(instance)) return 1;

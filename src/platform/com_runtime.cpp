@@ -1,0 +1,66 @@
+#include "platform/com_runtime.h"
+
+#include <objbase.h>
+
+#include "platform/unique_handle.h"
+
+namespace platform {
+
+namespace {
+
+using CoInitializeExEntry = HRESULT(WINAPI*)(LPVOID, DWORD);
+using CoUninitializeEntry = void(WINAPI*)();
+using CoCreateInstanceEntry = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+
+template <typename Entry>
+Entry Lookup(HMODULE library, const char* name) {
+    return reinterpret_cast<Entry>(reinterpret_cast<void (*)()>(::GetProcAddress(library, name)));
+}
+
+class ComRuntime {
+public:
+    ComRuntime()
+        : ole32_(::LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+        if (!ole32_) return;
+        const auto initialize = Lookup<CoInitializeExEntry>(ole32_.get(), "CoInitializeEx");
+        uninitialize_ = Lookup<CoUninitializeEntry>(ole32_.get(), "CoUninitialize");
+        createInstance_ = Lookup<CoCreateInstanceEntry>(ole32_.get(), "CoCreateInstance");
+        if (!initialize || !uninitialize_ || !createInstance_) return;
+        // S_FALSE (already entered) needs leaving as well; RPC_E_CHANGED_MODE does not.
+        entered_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+    }
+    ~ComRuntime() {
+        if (entered_) uninitialize_();
+    }
+    ComRuntime(const ComRuntime&) = delete;
+    ComRuntime& operator=(const ComRuntime&) = delete;
+
+    bool usable() const noexcept { return createInstance_ != nullptr && entered_; }
+    HRESULT Create(REFCLSID clsid, REFIID iid, void** object) const {
+        return createInstance_(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
+    }
+
+private:
+    UniqueLibrary ole32_;
+    CoUninitializeEntry uninitialize_ = nullptr;
+    CoCreateInstanceEntry createInstance_ = nullptr;
+    bool entered_ = false;
+};
+
+const ComRuntime& Runtime() {
+    // Made at the first use, gone after the message loop and every COM object with it.
+    static const ComRuntime runtime;
+    return runtime;
+}
+
+}  // namespace
+
+bool EnsureComApartment() { return Runtime().usable(); }
+
+HRESULT CreateInProcessInstance(REFCLSID clsid, REFIID iid, void** object) {
+    *object = nullptr;
+    if (!EnsureComApartment()) return CO_E_NOTINITIALIZED;
+    return Runtime().Create(clsid, iid, object);
+}
+
+}  // namespace platform
