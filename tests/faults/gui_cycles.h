@@ -18,10 +18,11 @@ namespace faults {
 // each over a thousand editor openings on a busy machine, +0 on a quiet one. A leak of
 // one object per cycle would be a thousand.
 inline constexpr long kGdiTolerance = 3 * 64;
-// The working set also counts shared pages that Wine happens to touch (seen up to +2.8 MB
-// under load, +0.3 MB quiet), so it gets room; the memory the process itself committed
+// The working set also counts the window surfaces of those cached device contexts and
+// shared pages that Wine happens to touch (seen up to +4.5 MB under a parallel test run,
+// +0.3 MB on a quiet machine), so it gets room; the memory the process itself committed
 // (PagefileUsage, Wine's stand-in for private bytes) gets little.
-inline constexpr SIZE_T kWorkingSetTolerance = 4 * 1024 * 1024;
+inline constexpr SIZE_T kWorkingSetTolerance = 8 * 1024 * 1024;
 inline constexpr SIZE_T kCommittedTolerance = 512 * 1024;
 
 // Polls every millisecond, so that a thousand cycles of open-and-dismiss fit the budget.
