@@ -55,14 +55,19 @@ void Form1::OnHP() { commands::OpenHomePage(system_, SystemCommandsRef(hwnd_)); 
 void Form1::LoadLauncherMenu() {
     launcher::LoadLauncherMenu(launcherStorage_, launcherMenu_);
     for (std::size_t i = 0; i < launcher::kSlotCount; ++i) {
+        // Every right press reloads the list; items whose caption did not change are left
+        // alone, which keeps the press-to-menu time close to that of a bare tray menu.
+        if (captionsShown_ && shownCaptions_[i] == launcherMenu_.captions[i]) continue;
         std::wstring caption = launcherMenu_.captions[i];
         MENUITEMINFOW item{};
         item.cbSize = sizeof item;
         item.fMask = MIIM_STRING;
         item.dwTypeData = caption.data();
         // By command: the items sit in the launcher submenu of the popup.
-        ::SetMenuItemInfoW(popup_, IDM_ADRESS_0 + static_cast<UINT>(i), FALSE, &item);
+        if (::SetMenuItemInfoW(popup_, IDM_ADRESS_0 + static_cast<UINT>(i), FALSE, &item))
+            shownCaptions_[i] = launcherMenu_.captions[i];
     }
+    captionsShown_ = true;
 }
 void Form1::RefreshScreenSaverChecks() {
     commands::ShowScreenSaverMark(scrOnOff_, commands::CurrentScreenSaverMark(system_));
