@@ -66,6 +66,8 @@ TEST_F(RecycleBinItems, EmptyingAsksFirstAndNoLeavesTheTrashAlone) {
     const e2e::MessageBoxFacts asked = e2e::ReadMessageBox(question);
     EXPECT_EQ(asked.title, L"削除の確認");
     ASSERT_TRUE(e2e::PressButton(question, IDNO)) << "the question has no No button";
+    // The press is posted: the question closes a moment later, on a busy machine later still.
+    ASSERT_TRUE(e2e::WaitUntil([&] { return !::IsWindow(question); })) << "the question stayed";
     EXPECT_TRUE(e2e::StaysTrue([&] { return e2e::MessageBoxesOf(app->pid()).empty(); }, 1000ms))
         << "a box followed the refusal";
     EXPECT_EQ(trash_->FileCount(), 2u);
@@ -76,6 +78,7 @@ TEST_F(RecycleBinItems, EmptyingAsksFirstAndNoLeavesTheTrashAlone) {
     question = e2e::WaitForMessageBox(app->pid());
     ASSERT_TRUE(question);
     ASSERT_TRUE(e2e::PressButton(question, IDYES));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return !::IsWindow(question); })) << "the question stayed";
     EXPECT_TRUE(e2e::WaitUntil([&] { return trash_->FileCount() == 0; }));
     EXPECT_TRUE(e2e::StaysTrue([&] { return e2e::MessageBoxesOf(app->pid()).empty(); }, 1000ms))
         << "a box followed the emptying";
