@@ -9,6 +9,7 @@
 #include "platform/modeless_windows.h"
 #include "platform/window_layout.h"
 #include "platform/window_lifetime.h"
+#include "platform/window_text.h"
 
 namespace launcher {
 
@@ -42,7 +43,7 @@ void Form2::Show(HINSTANCE instance) {
         editor_.reset();  // the last opening's state goes with its window
         // WM_INITDIALOG lays the window out and loads it before this returns.
         (void)platform::CreateEmptyDialog(instance, owner_.get(), kStyle, kEditorCaption,
-                                          &Form2::DialogProc, reinterpret_cast<LPARAM>(this));
+                                          &Form2::StaticDialogProc, reinterpret_cast<LPARAM>(this));
         if (!hwnd_) {  // not made, or its layout failed and it is gone again
             platform::ReportUnexpectedError(nullptr);
             return;
@@ -54,13 +55,7 @@ void Form2::Show(HINSTANCE instance) {
 }
 
 std::wstring Form2::Name(std::size_t slot) const {
-    const HWND box = Control(hwnd_, IDC_FORM2_RTEXT_0 + static_cast<int>(slot));
-    const int length = ::GetWindowTextLengthW(box);
-    if (length <= 0) return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = ::GetWindowTextW(box, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
+    return platform::WindowText(Control(hwnd_, IDC_FORM2_RTEXT_0 + static_cast<int>(slot)));
 }
 
 void Form2::SetName(std::size_t slot, std::wstring_view name) {
@@ -70,25 +65,6 @@ void Form2::SetName(std::size_t slot, std::wstring_view name) {
 
 void Form2::Unload() {
     if (hwnd_) ::DestroyWindow(hwnd_);
-}
-
-INT_PTR CALLBACK Form2::DialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
-    Form2* self = nullptr;
-    if (msg == WM_INITDIALOG) {
-        self = reinterpret_cast<Form2*>(lParam);
-        ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        self->hwnd_ = dialog;
-    } else {
-        self = reinterpret_cast<Form2*>(::GetWindowLongPtrW(dialog, DWLP_USER));
-    }
-    if (!self) return FALSE;
-    // No exception may cross into the system's code: report it and go on.
-    try {
-        return self->HandleMessage(msg, wParam, lParam);
-    } catch (...) {
-        platform::ReportUnexpectedError(dialog);
-        return FALSE;
-    }
 }
 
 INT_PTR Form2::HandleMessage(UINT msg, WPARAM wParam, LPARAM) {
@@ -158,7 +134,6 @@ void Form2::OnCommand(int id, int code) {
 
 void Form2::OnDestroyed() {
     platform::RemoveModelessWindow(hwnd_);
-    hwnd_ = nullptr;
     // The editor's state stays until the next opening: a handler may still be on the
     // stack, having called Unload.
     platform::TopLevelWindowDestroyed();

@@ -10,11 +10,12 @@
 #include "core/system.h"
 #include "launcher/launcher_editor.h"
 #include "launcher/launcher_storage.h"
+#include "platform/dialog_class.h"
 #include "platform/unique_handle.h"
 
 namespace launcher {
 
-class Form2 final : public LauncherEditorView {
+class Form2 final : public LauncherEditorView, public platform::DialogBase<Form2> {
 public:
     Form2(core::Prompts& prompts, core::System& system, LauncherStorage& storage)
         : prompts_(prompts), system_(system), storage_(storage) {}
@@ -26,16 +27,13 @@ public:
     // it is, unsaved edits and all.
     void Show(HINSTANCE instance);
 
-    bool IsOpen() const noexcept { return hwnd_ != nullptr; }
-    HWND hwnd() const noexcept { return hwnd_; }
-
     // The handlers' view of the window.
     std::wstring Name(std::size_t slot) const override;
     void SetName(std::size_t slot, std::wstring_view name) override;
     void Unload() override;
 
 private:
-    static INT_PTR CALLBACK DialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
+    friend class platform::DialogBase<Form2>;
     INT_PTR HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     bool OnInitDialog();
     void OnCommand(int id, int code);
@@ -45,7 +43,6 @@ private:
     core::System& system_;
     LauncherStorage& storage_;
     platform::UniqueWindow owner_;  // hidden; keeps the window off the taskbar
-    HWND hwnd_ = nullptr;
     std::optional<LauncherEditor> editor_;  // one per opening: its own paths and dialog memory
 };
 

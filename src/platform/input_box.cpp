@@ -3,6 +3,7 @@
 #include "platform/dialog_font.h"
 #include "platform/dialog_template.h"
 #include "platform/fatal_error.h"
+#include "platform/window_text.h"
 
 namespace platform {
 
@@ -15,15 +16,6 @@ struct InputBoxState {
     std::wstring text;
 };
 
-std::wstring ControlText(HWND control) {
-    const int length = ::GetWindowTextLengthW(control);
-    if (length <= 0) return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = ::GetWindowTextW(control, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
-}
-
 INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     try {
         switch (msg) {
@@ -35,7 +27,7 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lPara
             switch (LOWORD(wParam)) {
             case IDOK: {
                 auto* state = reinterpret_cast<InputBoxState*>(::GetWindowLongPtrW(dialog, DWLP_USER));
-                state->text = ControlText(::GetDlgItem(dialog, kEditId));
+                state->text = WindowText(::GetDlgItem(dialog, kEditId));
                 ::EndDialog(dialog, IDOK);
                 return TRUE;
             }

@@ -1,10 +1,10 @@
 #include "sendto/form3.h"
 
 #include "form3_layout.h"
-#include "platform/fatal_error.h"
 #include "platform/hidden_owner_window.h"
 #include "platform/modeless_windows.h"
 #include "platform/window_lifetime.h"
+#include "platform/window_text.h"
 
 namespace sendto {
 
@@ -25,37 +25,11 @@ void Form3::Show(HINSTANCE instance) {
         // taking it down while the editor closes would destroy a window mid-destruction.
         if (!owner_) owner_ = platform::CreateHiddenOwnerWindow(instance);
         if (!platform::CreateEmptyDialog(instance, owner_.get(), kStyle, kForm3Caption,
-                                         &Form3::DialogProc, reinterpret_cast<LPARAM>(this)))
+                                         &Form3::StaticDialogProc, reinterpret_cast<LPARAM>(this)))
             return;
     }
     ::ShowWindow(hwnd_, SW_SHOW);
     ::SetForegroundWindow(hwnd_);
-}
-
-INT_PTR CALLBACK Form3::DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    Form3* self = nullptr;
-    if (msg == WM_INITDIALOG) {
-        self = reinterpret_cast<Form3*>(lParam);
-        ::SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        self->hwnd_ = hwnd;
-    } else {
-        self = reinterpret_cast<Form3*>(::GetWindowLongPtrW(hwnd, DWLP_USER));
-    }
-    if (!self) return FALSE;
-
-    INT_PTR result = FALSE;
-    // No exception may cross into the dialog manager: report it and go on.
-    try {
-        result = self->HandleMessage(msg, wParam, lParam);
-    } catch (...) {
-        platform::ReportUnexpectedError(hwnd);
-    }
-    if (msg == WM_NCDESTROY) {
-        ::SetWindowLongPtrW(hwnd, DWLP_USER, 0);
-        self->hwnd_ = nullptr;
-        platform::TopLevelWindowDestroyed();
-    }
-    return result;
 }
 
 INT_PTR Form3::HandleMessage(UINT msg, WPARAM wParam, LPARAM) {
@@ -76,6 +50,10 @@ INT_PTR Form3::HandleMessage(UINT msg, WPARAM wParam, LPARAM) {
     case WM_DESTROY:
         platform::RemoveModelessWindow(hwnd_);
         return TRUE;
+
+    case WM_NCDESTROY:
+        platform::TopLevelWindowDestroyed();
+        return FALSE;
 
     default:
         return FALSE;
@@ -111,7 +89,7 @@ void Form3::OnCommand1() {
 
 void Form3::OnAdd(int textBoxId) {
     const unsigned load = loads_;
-    const std::wstring target = ControlText(textBoxId);
+    const std::wstring target = platform::WindowText(::GetDlgItem(hwnd_, textBoxId));
     const bool refreshed = textBoxId == IDC_FORM3_TEXT1 ? logic_.OnCommand2(Self(), target)
                                                         : logic_.OnCommand3(Self(), target);
     if (refreshed && StillLoaded(load)) FillFileList();
@@ -149,16 +127,6 @@ void Form3::FillFileList() {
     ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
     for (const std::wstring& name : logic_.Entries())
         ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-}
-
-std::wstring Form3::ControlText(int id) const {
-    const HWND control = ::GetDlgItem(hwnd_, id);
-    const int length = ::GetWindowTextLengthW(control);
-    if (length <= 0) return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = ::GetWindowTextW(control, text.data(), length + 1);
-    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
-    return text;
 }
 
 }  // namespace sendto

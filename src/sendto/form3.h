@@ -10,13 +10,14 @@
 #include <string>
 
 #include "core/prompts.h"
+#include "platform/dialog_class.h"
 #include "platform/unique_handle.h"
 #include "sendto/form3_logic.h"
 #include "sendto/send_to_shell.h"
 
 namespace sendto {
 
-class Form3 {
+class Form3 : public platform::DialogBase<Form3> {
 public:
     // The main window while it is loaded, null once it is gone.
     using MainWindow = std::function<HWND()>;
@@ -31,10 +32,8 @@ public:
     // as it is.
     void Show(HINSTANCE instance);
 
-    HWND hwnd() const noexcept { return hwnd_; }
-
 private:
-    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    friend class platform::DialogBase<Form3>;
     INT_PTR HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
     void OnLoad();
@@ -45,7 +44,6 @@ private:
     void OnCommand5();
 
     void FillFileList();
-    std::wstring ControlText(int id) const;
     core::WindowRef Self() const noexcept {
         return static_cast<core::WindowRef>(reinterpret_cast<std::uintptr_t>(hwnd_));
     }
@@ -56,7 +54,6 @@ private:
     Form3Logic logic_;
     MainWindow mainWindow_;
     platform::UniqueWindow owner_;  // hidden; keeps the window out of the taskbar
-    HWND hwnd_ = nullptr;
     unsigned loads_ = 0;
 };
 

@@ -73,6 +73,8 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         popup_ = ::GetSubMenu(::GetMenu(hwnd_), 0);
         rantya_ = FindSubmenuHolding(popup_, IDM_RNTYA_HENSYUU);
         scrOnOff_ = FindSubmenuHolding(popup_, IDM_SCR_ON);
+        // The launcher items as the menu resource has them, until the first reload.
+        shownCaptions_.fill(std::wstring(launcher::kUnregisteredName));
         // Explorer sends this to every top-level window when the taskbar is made anew.
         taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
         return 0;

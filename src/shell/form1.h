@@ -69,7 +69,6 @@ private:
     launcher::Win32LauncherStorage launcherStorage_;  // Data.dat beside the exe
     launcher::LauncherMenu launcherMenu_;             // the Adress captions and LaunchPaths
     launcher::SlotNames shownCaptions_;               // what the Adress items show now
-    bool captionsShown_ = false;
     // The editor, made at its first opening. The object outlives this window, so the
     // editor stays open after a quit until the user closes it.
     std::unique_ptr<launcher::Form2> form2_;

@@ -57,7 +57,7 @@ void Form1::LoadLauncherMenu() {
     for (std::size_t i = 0; i < launcher::kSlotCount; ++i) {
         // Every right press reloads the list; items whose caption did not change are left
         // alone, which keeps the press-to-menu time close to that of a bare tray menu.
-        if (captionsShown_ && shownCaptions_[i] == launcherMenu_.captions[i]) continue;
+        if (shownCaptions_[i] == launcherMenu_.captions[i]) continue;
         std::wstring caption = launcherMenu_.captions[i];
         MENUITEMINFOW item{};
         item.cbSize = sizeof item;
@@ -67,7 +67,6 @@ void Form1::LoadLauncherMenu() {
         if (::SetMenuItemInfoW(popup_, IDM_ADRESS_0 + static_cast<UINT>(i), FALSE, &item))
             shownCaptions_[i] = launcherMenu_.captions[i];
     }
-    captionsShown_ = true;
 }
 void Form1::RefreshScreenSaverChecks() {
     commands::ShowScreenSaverMark(scrOnOff_, commands::CurrentScreenSaverMark(system_));
