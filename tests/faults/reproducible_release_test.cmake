@@ -1,13 +1,15 @@
-# Two clean builds of the same sources, as two users would make them with scripts/package:
-# each from its own copy in its own folder (paths of different lengths), one after the
-# other, in different time zones. The exe and the zip must come out byte for byte the same,
+# Two clean builds of the same sources, made with the steps of scripts/package (the tests
+# left out): each from its own copy in its own folder (paths of different lengths), one
+# after the other (a build takes seconds, so they link and pack at different times), in
+# different time zones. The exe and the zip must come out byte for byte the same,
 # and neither exe may hold the folder it was built in.
 # The exe is built without SOURCE_DATE_EPOCH, as scripts/package builds it (the linker
 # would take it for the header's time and hide a link time stamp). The packaging takes
 # the zip's date from git in a clone; these copies are no clones, so the test hands it the
 # last commit's time in SOURCE_DATE_EPOCH.
-#   cmake -DSOURCE=checkout -DWORK=dir -DGIT=git -P reproducible_release_test.cmake
-# Only the exe and the zip are built (no tests), so each build takes seconds.
+#   cmake -DSOURCE=checkout -DWORK=dir -DGIT=git -DCPACK=cpack [-DKEEP=1]
+#         -P reproducible_release_test.cmake
+# KEEP leaves both builds in place when they differ.
 string(RANDOM LENGTH 6 ALPHABET abcdefghijklmnopqrstuvwxyz tag)
 set(root "${WORK}-${tag}")
 file(REMOVE_RECURSE "${root}")
@@ -65,7 +67,7 @@ function(build_release copy zone)
 endfunction()
 
 set(first "${root}/a")
-set(second "${root}/second-user/some/longer/folder")
+set(second "${root}/elsewhere/in/a/longer/folder")
 build_release("${first}" UTC)
 build_release("${second}" Asia/Tokyo)
 
