@@ -12,4 +12,9 @@ set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}-${CP
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/package")
+# The same commit gives the same zip, byte for byte (cmake/same_bytes_zip.cmake says how).
+find_package(Python3 COMPONENTS Interpreter)
+set(CPACK_POKOMARU_PYTHON "${Python3_EXECUTABLE}")
+set(CPACK_POKOMARU_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/same_bytes_zip.cmake")
 include(CPack)

@@ -139,7 +139,7 @@ TEST_F(ExeResources, VersionBlockIsJapaneseUnicodeWithTheProductsValues) {
     EXPECT_EQ(fixed.dwProductVersionMS, 0x00010000u);
     EXPECT_EQ(fixed.dwProductVersionLS, 0u);
     EXPECT_EQ(fixed.dwFileType, static_cast<DWORD>(VFT_APP));
-    EXPECT_EQ(fixed.dwFileOS & 0xFFFFu, static_cast<DWORD>(VOS__WINDOWS32));
+    EXPECT_EQ(fixed.dwFileOS, static_cast<DWORD>(VOS__WINDOWS32)) << "for 32-bit Windows, not NT only";
 
     const auto text = [&](const wchar_t* name) -> std::wstring {
         const std::wstring path = std::wstring(L"\\StringFileInfo\\041104b0\\") + name;
@@ -162,6 +162,45 @@ TEST_F(ExeResources, VersionBlockIsJapaneseUnicodeWithTheProductsValues) {
         EXPECT_NE(text(name), L"(missing)") << "value " << name;
         EXPECT_NE(text(name), L"") << "value " << name;
     }
+}
+
+// The exe's PE headers, read from the file as the loader reads them.
+TEST_F(ExeResources, HeaderAsksForWindows7Sp1AndIsTerminalServerAware) {
+    const e2e::UniqueFileHandle file(::CreateFileW(exe_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file) << "error " << ::GetLastError();
+    std::vector<std::uint8_t> head(4096);
+    DWORD read = 0;
+    ASSERT_TRUE(::ReadFile(file.get(), head.data(), static_cast<DWORD>(head.size()), &read, nullptr));
+    head.resize(read);
+
+    ASSERT_GE(head.size(), sizeof(IMAGE_DOS_HEADER));
+    IMAGE_DOS_HEADER dos{};
+    std::memcpy(&dos, head.data(), sizeof dos);
+    ASSERT_EQ(dos.e_magic, IMAGE_DOS_SIGNATURE);
+    const auto at = static_cast<std::size_t>(dos.e_lfanew);
+    ASSERT_LE(at + sizeof(IMAGE_NT_HEADERS32), head.size());
+    IMAGE_NT_HEADERS32 nt{};
+    std::memcpy(&nt, head.data() + at, sizeof nt);
+    ASSERT_EQ(nt.Signature, IMAGE_NT_SIGNATURE);
+    ASSERT_EQ(nt.OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
+
+    const IMAGE_OPTIONAL_HEADER32& optional = nt.OptionalHeader;
+    EXPECT_EQ(optional.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+    // 6.1: Windows 7. An older Windows then refuses the exe with its own message instead of
+    // failing on an entry point it lacks.
+    const struct {
+        const char* field;
+        unsigned actual;
+        unsigned expected;
+    } versions[] = {
+        {"MajorSubsystemVersion", optional.MajorSubsystemVersion, 6},
+        {"MinorSubsystemVersion", optional.MinorSubsystemVersion, 1},
+        {"MajorOperatingSystemVersion", optional.MajorOperatingSystemVersion, 6},
+        {"MinorOperatingSystemVersion", optional.MinorOperatingSystemVersion, 1},
+    };
+    for (const auto& v : versions) EXPECT_EQ(v.actual, v.expected) << v.field;
+    EXPECT_TRUE(optional.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE);
 }
 
 TEST_F(ExeResources, ManifestAsksForCommonControls6DpiAwarenessAndNoElevation) {
