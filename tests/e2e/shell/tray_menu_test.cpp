@@ -193,7 +193,7 @@ TEST(TrayMenu, ARealClickElsewhereClosesTheMenuEveryTime) {
         const POINT away{rect.left / 2, rect.bottom - 20};
         ASSERT_GT(rect.left, 40) << "no room left of the menu";
         e2e::ClickAt(away, [] {});
-        EXPECT_TRUE(e2e::WaitForNoPopupMenu(app->pid(), 3000ms))
+        EXPECT_TRUE(e2e::WaitForNoPopupMenu(app->pid()))
             << "a click at (" << away.x << ", " << away.y << ") left the menu open";
         ASSERT_TRUE(e2e::DismissPopupMenus(app->pid()));
         EXPECT_TRUE(app->process().IsRunning());
