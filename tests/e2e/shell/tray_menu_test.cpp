@@ -187,7 +187,7 @@ TEST(TrayMenu, ARealClickElsewhereClosesTheMenuEveryTime) {
         ASSERT_TRUE(menu);
         EXPECT_EQ(::GetForegroundWindow(), app->form1()) << "the menu opened without the foreground";
 
-        // On the bare desktop, left of the menu and below the test's own window.
+        // On the bare desktop: left of the menu, away from the test's own window.
         RECT rect{};
         ASSERT_TRUE(::GetWindowRect(menu, &rect));
         const POINT away{rect.left / 2, rect.bottom - 20};
