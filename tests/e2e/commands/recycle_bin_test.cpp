@@ -34,25 +34,40 @@ protected:
     std::optional<commands_test::TrashFolder> trash_;
 };
 
+struct TrashStep {
+    const wchar_t* added;  // a sparse file put into the trash before the report; null: none
+    std::uintmax_t bytes;
+    const wchar_t* report;
+};
+
 TEST_F(RecycleBinItems, ReportShowsTheRealCounts) {
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);
-    ASSERT_TRUE(ChooseFromTrayMenu(*app, L"ごみ箱の状態を調べる"));
+    // Past 4 GiB, and far past it, every digit of the size must still be there.
+    for (const TrashStep& step : {
+             TrashStep{nullptr, 0, L"ファイルサイズ : 1048579Byte\rファイル数 : 2個"},
+             TrashStep{L"disk.img", (4ull << 30) + 4097, L"ファイルサイズ : 4296019972Byte\rファイル数 : 3個"},
+             TrashStep{L"archive.tar", 5ull << 40, L"ファイルサイズ : 5501854158852Byte\rファイル数 : 4個"},
+         }) {
+        SCOPED_TRACE(step.added ? step.added : L"the fixture's two files");
+        if (step.added) trash_->AddSparse(step.added, step.bytes);
+        ASSERT_TRUE(ChooseFromTrayMenu(*app, L"ごみ箱の状態を調べる"));
 
-    const HWND box = e2e::WaitForMessageBox(app->pid());
-    ASSERT_TRUE(box) << "no report box";
-    const auto facts = app->ReadMessageBox(box);
-    ASSERT_TRUE(facts);
-    EXPECT_EQ(facts->title, L"ぽこ丸Ver1.0.0");
-    EXPECT_EQ(facts->text, L"ファイルサイズ : 1048579Byte\rファイル数 : 2個");
-    EXPECT_EQ(facts->icon, L"none");
-    ASSERT_EQ(facts->buttons.size(), 1u);
-    EXPECT_EQ(facts->buttons[0].id, IDOK);
+        const HWND box = e2e::WaitForMessageBox(app->pid());
+        ASSERT_TRUE(box) << "no report box";
+        const auto facts = app->ReadMessageBox(box);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->title, L"ぽこ丸Ver1.0.0");
+        EXPECT_EQ(facts->text, step.report);
+        EXPECT_EQ(facts->icon, L"none");
+        ASSERT_EQ(facts->buttons.size(), 1u);
+        EXPECT_EQ(facts->buttons[0].id, IDOK);
 
-    ASSERT_TRUE(e2e::PressOk(box));
-    EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::MessageBoxesOf(app->pid()).empty(); }));
-    EXPECT_TRUE(app->process().IsRunning());
-    EXPECT_EQ(trash_->FileCount(), 2u);
+        ASSERT_TRUE(e2e::PressOk(box));
+        EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::MessageBoxesOf(app->pid()).empty(); }));
+        EXPECT_TRUE(app->process().IsRunning());
+    }
+    EXPECT_EQ(trash_->FileCount(), 4u);
 }
 
 TEST_F(RecycleBinItems, EmptyingAsksFirstAndNoLeavesTheTrashAlone) {

@@ -24,6 +24,15 @@ bool WriteBytes(const std::wstring& path, std::string_view bytes) {
            written == bytes.size();
 }
 
+bool WriteBytesThenGrow(const std::wstring& path, std::string_view bytes, long long size) {
+    if (!WriteBytes(path, bytes)) return false;
+    const FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER end{};
+    end.QuadPart = size;
+    return file && ::SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) && ::SetEndOfFile(file.get());
+}
+
 std::string ReadBytes(const std::wstring& path) {
     const FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, 0, nullptr));

@@ -25,6 +25,9 @@ private:
 };
 
 bool WriteBytes(const std::wstring& path, std::string_view bytes);
+// The bytes, then the file grown to size without writing: under Wine on Linux the rest
+// is a hole that takes no room on the disk.
+bool WriteBytesThenGrow(const std::wstring& path, std::string_view bytes, long long size);
 std::string ReadBytes(const std::wstring& path);  // empty for a missing file
 
 // Sixteen CR LF lines of the pairs given, "*****" and an empty path for the rest.

@@ -48,6 +48,26 @@ TEST(LauncherMenu, ARightPressReadsTheNamesFromDataDat) {
     EXPECT_TRUE(e2e::DismissPopupMenus(app->pid()));
 }
 
+TEST(LauncherMenu, AHugeDataDatOpensTheMenuPromptlyWithItsFirstNames) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    // 3 GB: more than a 32-bit process can hold, so only a read that stops early works.
+    const std::wstring dataDat = app->folder() + L"\\Data.dat";
+    ASSERT_TRUE(launcher_e2e::WriteBytesThenGrow(dataDat, kMemo + "\r\nC:\\a.exe\r\n" + kDentaku + "\r\nC:\\b.exe\r\n",
+                                                 3LL << 30));
+    ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN, std::chrono::milliseconds{5000}));
+    const auto menus = app->ReadMenus();
+    ASSERT_TRUE(menus);
+    const std::vector<std::wstring> captions = LauncherCaptions(*menus);
+    ASSERT_EQ(captions.size(), 8u);
+    EXPECT_EQ(captions[0], L"メモ帳");
+    EXPECT_EQ(captions[1], L"電卓");
+    EXPECT_TRUE(e2e::DismissPopupMenus(app->pid()));
+    EXPECT_TRUE(app->process().IsRunning());
+    EXPECT_TRUE(app->IconPresent());
+    ::DeleteFileW(dataDat.c_str());
+}
+
 TEST(LauncherMenu, OpeningTheSubmenuReadsDataDatAgain) {
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);

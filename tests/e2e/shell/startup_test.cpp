@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "support/desktop.h"
@@ -102,6 +103,26 @@ TEST(SingleInstance, EachFurtherCopyShowsItsOwnBox) {
     EXPECT_NE(boxes[0], boxes[1]);
     EXPECT_NE(boxes[1], boxes[2]);
     for (e2e::ChildProcess& copy : copies) ExpectRefusedCopy(*app, copy);
+}
+
+// The guard belongs to the logon session: under Global\ a second user of the machine
+// could never start a copy of their own.
+TEST(SingleInstance, TheGuardIsAnObjectOfTheSessionOnly) {
+    const std::wstring name = L"ぽこ丸.SingleInstance.6f1c2a7e";
+    const auto opens = [&](const wchar_t* space) {
+        const HANDLE guard = ::OpenMutexW(SYNCHRONIZE, FALSE, (space + name).c_str());
+        if (guard) ::CloseHandle(guard);
+        return guard != nullptr;
+    };
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    EXPECT_TRUE(opens(L"Local\\")) << "no guard in the session's namespace";
+    EXPECT_FALSE(opens(L"Global\\")) << "the guard is visible to every session";
+
+    // It is the program's: gone with it.
+    app->process().Kill();
+    ASSERT_TRUE(app->process().WaitForExit().has_value());
+    EXPECT_TRUE(e2e::WaitUntil([&] { return !opens(L"Local\\"); }));
 }
 
 }  // namespace

@@ -146,6 +146,60 @@ TEST(TrayMenu, RealClickOnTheIconOpensTheMenuAndChoosesNothing) {
     EXPECT_TRUE(e2e::VisibleWindowsOf(app->pid()).empty()) << "a command opened a window";
 }
 
+// A visible window of the test's own that holds the foreground, so that the program
+// has to take it for its menu.
+class ForegroundWindow {
+public:
+    ForegroundWindow() {
+        hwnd_ = ::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"the test's window", WS_POPUP | WS_VISIBLE | WS_BORDER,
+                                  700, 20, 120, 60, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~ForegroundWindow() {
+        if (hwnd_) ::DestroyWindow(hwnd_);
+    }
+    ForegroundWindow(const ForegroundWindow&) = delete;
+    ForegroundWindow& operator=(const ForegroundWindow&) = delete;
+
+    bool TakeForeground() const {
+        if (!hwnd_) return false;
+        ::SetForegroundWindow(hwnd_);
+        return e2e::WaitUntil([&] {
+            MSG msg;
+            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+            return ::GetForegroundWindow() == hwnd_;
+        });
+    }
+
+private:
+    HWND hwnd_ = nullptr;
+};
+
+TEST(TrayMenu, ARealClickElsewhereClosesTheMenuEveryTime) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const ForegroundWindow other;
+    // Twice: the second menu must close as the first did.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first menu" : "second menu");
+        ASSERT_TRUE(other.TakeForeground());
+        e2e::MovePointerTo({300, 200});
+        const HWND menu = app->OpenMenuWith(WM_LBUTTONDOWN);
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(::GetForegroundWindow(), app->form1()) << "the menu opened without the foreground";
+
+        // On the bare desktop: left of the menu, away from the test's own window.
+        RECT rect{};
+        ASSERT_TRUE(::GetWindowRect(menu, &rect));
+        const POINT away{rect.left / 2, rect.bottom - 20};
+        ASSERT_GT(rect.left, 40) << "no room left of the menu";
+        e2e::ClickAt(away, [] {});
+        EXPECT_TRUE(e2e::WaitForNoPopupMenu(app->pid()))
+            << "a click at (" << away.x << ", " << away.y << ") left the menu open";
+        ASSERT_TRUE(e2e::DismissPopupMenus(app->pid()));
+        EXPECT_TRUE(app->process().IsRunning());
+    }
+}
+
 TEST(TrayMenu, InsideTheMenuOnlyTheLeftButtonChooses) {
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);

@@ -1,6 +1,11 @@
-// The screen-saver check marks of Form1's menu against the real setting. Under Wine the
-// setting follows the X server of this test's own display in a process with a window.
+// The screen-saver check marks of Form1's menu against the real setting, and the real
+// request that starts the screen saver. Under Wine the setting follows the X server of
+// this test's own display in a process with a window.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
 
 #include "fakes/fake_prompts.h"
 #include "form1_window.h"
@@ -71,6 +76,64 @@ TEST_F(ScreenSaverMarks, AChangeFromOutsideShowsAtTheNextOpeningOnly) {
     EXPECT_STREQ(form1.ScreenSaverMarks(), "on");
     form1.OpenScreenSaverSubmenu();
     EXPECT_STREQ(form1.ScreenSaverMarks(), "off");
+}
+
+// What the screen-saver start asks of its target: the window's default processing of
+// this one command is what starts the chosen screen saver.
+struct SystemCommand {
+    WPARAM command;
+    LPARAM lParam;
+    bool operator==(const SystemCommand&) const = default;
+};
+void PrintTo(const SystemCommand& c, std::ostream* os) {
+    *os << "WM_SYSCOMMAND 0x" << std::hex << c.command << " lParam 0x" << c.lParam;
+}
+std::vector<SystemCommand> g_systemCommands;
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SYSCOMMAND) {
+        g_systemCommands.push_back({wParam, lParam});
+        return 0;  // recorded only: no screen saver starts for real
+    }
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// A window of the test's own whose procedure writes the commands down; gone with it.
+class RecordingWindow {
+public:
+    RecordingWindow() {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = RecordingProc;
+        windowClass.hInstance = ::GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = kClass;
+        if (!::RegisterClassW(&windowClass)) return;
+        hwnd_ = ::CreateWindowExW(0, kClass, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
+    }
+    ~RecordingWindow() {
+        if (hwnd_) ::DestroyWindow(hwnd_);
+        ::UnregisterClassW(kClass, ::GetModuleHandleW(nullptr));
+    }
+    RecordingWindow(const RecordingWindow&) = delete;
+    RecordingWindow& operator=(const RecordingWindow&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+
+private:
+    static constexpr wchar_t kClass[] = L"ScreenSaverTarget";
+    HWND hwnd_ = nullptr;
+};
+
+TEST(ScreenSaverStart, SendsExactlyTheScreenSaveCommandToTheTarget) {
+    const RecordingWindow target;
+    ASSERT_NE(target.hwnd(), nullptr);
+    g_systemCommands.clear();
+
+    platform::Win32System system;
+    system.StartScreenSaver(static_cast<core::WindowRef>(reinterpret_cast<std::uintptr_t>(target.hwnd())));
+    MSG msg;  // a posted command would wait in the queue
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    EXPECT_EQ(g_systemCommands, (std::vector<SystemCommand>{{SC_SCREENSAVE, 0}}));
 }
 
 }  // namespace

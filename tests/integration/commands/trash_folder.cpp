@@ -3,9 +3,18 @@
 #include <windows.h>
 
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace commands_test {
+
+namespace {
+struct FileCloser {
+    void operator()(HANDLE file) const {
+        if (file != INVALID_HANDLE_VALUE) ::CloseHandle(file);
+    }
+};
+}  // namespace
 
 std::optional<TrashFolder> TrashFolder::FromEnvironment() {
     wchar_t buffer[MAX_PATH] = {};
@@ -30,6 +39,23 @@ void TrashFolder::Add(const std::wstring& name, std::uintmax_t bytes) const {
         file << content;
         if (!file) throw std::runtime_error("cannot write a file into the trash");
     }
+    AddRecord(name);
+}
+
+void TrashFolder::AddSparse(const std::wstring& name, std::uintmax_t bytes) const {
+    MakeEmpty();
+    const std::wstring path = (root_ / L"files" / name).wstring();
+    const std::unique_ptr<void, FileCloser> file(
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot make a file in the trash");
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(bytes);
+    // Growing without writing leaves a hole (under Wine on Linux, an ftruncate).
+    if (!::SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) || !::SetEndOfFile(file.get())) throw std::runtime_error("cannot grow a file in the trash");
+    AddRecord(name);
+}
+
+void TrashFolder::AddRecord(const std::wstring& name) const {
     std::ofstream info(root_ / L"info" / (name + L".trashinfo"), std::ios::binary);
     info << "[Trash Info]\n"
          << "Path=/tmp/" << std::filesystem::path(name).string() << "\n"

@@ -17,6 +17,9 @@ public:
     // Puts a file of the given size into the trash as the desktop would: the file under
     // files/ and its .trashinfo record under info/.
     void Add(const std::wstring& name, std::uintmax_t bytes) const;
+    // The same with a file that is all hole: its size is what the trash counts, yet it
+    // takes no room on the disk, so it may be far larger than the disk.
+    void AddSparse(const std::wstring& name, std::uintmax_t bytes) const;
     // Creates the two folders, empty.
     void MakeEmpty() const;
     // Removes the whole trash folder.
@@ -27,6 +30,7 @@ public:
 
 private:
     explicit TrashFolder(std::filesystem::path root) : root_(std::move(root)) {}
+    void AddRecord(const std::wstring& name) const;
 
     std::filesystem::path root_;  // the Trash folder as Windows sees it (Z:\...)
 };

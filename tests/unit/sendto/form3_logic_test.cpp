@@ -155,6 +155,17 @@ TEST_F(Form3LogicTest, DeleteDoesNothingWithoutASelectionAndRefusesNamesTheListD
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(Form3LogicTest, DeleteRefusesAListedNameThatIsNotAPlainFileName) {
+    // A shell that lists paths: the list shows them, yet none may reach outside the folder.
+    const Names paths{L"..\\x.lnk", L"sub\\x.lnk", L"C:\\x.lnk"};
+    shell.files[kFolder] = paths;
+    logic.Load(kForm3);
+    ASSERT_EQ(logic.Entries().size(), paths.size());
+    for (const std::wstring& name : paths) logic.OnCommand5(kForm3, name);
+    EXPECT_EQ(shell.deleted, Names{});
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 TEST_F(Form3LogicTest, AFailedDeleteGivesTheReasonAndTheListIsReadAgain) {
     shell.deleteFailure = L"アクセスが拒否されました。";
     shell.files[kFolder].push_back(L"新しい.lnk");  // from outside: shows only after the refresh
