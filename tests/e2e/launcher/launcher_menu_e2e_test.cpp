@@ -82,7 +82,8 @@ TEST(LauncherMenu, ChoosingAnEntryStartsExactlyItsProgram) {
 
     ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN));
     ASSERT_TRUE(app->Choose({L"ソフトの起動", L"marker"}));
-    EXPECT_TRUE(launcher_e2e::MarkerProgramRan(program));
+    // In its own folder, not in the one ぽこ丸 runs in.
+    EXPECT_EQ(launcher_e2e::MarkerCurrentFolder(program), folder + L"\\My Dir");
     EXPECT_EQ(::GetFileAttributesW((decoy + L".ran").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(e2e::MessageBoxesOf(app->pid()).empty());
     EXPECT_TRUE(app->process().IsRunning());
