@@ -38,7 +38,7 @@ bool StartElevated(const std::wstring& path, const std::wstring& folder) {
 std::wstring FolderOf(const std::wstring& path) {
     const std::size_t last = path.find_last_of(L"\\/");
     if (last == std::wstring::npos) return {};
-    if (last == 2 && path[1] == L':') return path.substr(0, 3);
+    if (last == 0 || (last == 2 && path[1] == L':')) return path.substr(0, last + 1);
     return path.substr(0, last);
 }
 
@@ -66,7 +66,8 @@ std::optional<std::wstring> ThroughSysnative(const std::wstring& path) {
     return base + L"Sysnative" + path.substr(system.size());
 }
 
-// What CreateProcessW says when the file (or a folder on its way) is not there.
+// What CreateProcessW says when the file, a folder on its way or the folder to start in is
+// not there.
 bool MeansMissing(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY;
 }

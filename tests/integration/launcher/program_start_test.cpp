@@ -49,12 +49,22 @@ std::wstring StartedNormally(const std::wstring& program, const std::wstring& fo
 }
 
 TEST(ProgramStartTest, AnExeStartsWithANormalWindowAQuotedCommandLineAndItsOwnFolder) {
+    struct Case {
+        std::wstring program, folder;
+    };
     const std::wstring folder = FreshFolder(L"exe");
-    const std::wstring program = CopyChild(folder + L"\\child.exe");
-    // This process's current folder is another one, which the program must not inherit.
-    ASSERT_NE(_wcsicmp(folder.c_str(), CurrentFolder().c_str()), 0);
-    ASSERT_TRUE(StartProgramAt(program));
-    EXPECT_EQ(WaitForMarker(program), StartedNormally(program, folder));
+    // Started from another folder of drive C, where "C:" alone would lead.
+    const std::wstring before = CurrentFolder();
+    ASSERT_TRUE(::SetCurrentDirectoryW(FreshFolder(L"elsewhere").c_str()));
+    for (const Case& c : {Case{folder + L"\\child.exe", folder},
+                          Case{L"C:\\start-marker-at-root.exe", L"C:\\"}}) {
+        const std::wstring program = CopyChild(c.program);
+        // This process's current folder is another one, which the program must not inherit.
+        ASSERT_NE(_wcsicmp(c.folder.c_str(), CurrentFolder().c_str()), 0);
+        ASSERT_TRUE(StartProgramAt(program));
+        EXPECT_EQ(WaitForMarker(program), StartedNormally(program, c.folder));
+    }
+    ::SetCurrentDirectoryW(before.c_str());
 }
 
 TEST(ProgramStartTest, APathInOnePairOfQuotesStartsTheProgramInside) {
