@@ -2,6 +2,7 @@
 
 #include <objbase.h>
 
+#include "platform/system_folder.h"
 #include "platform/unique_handle.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ Entry Lookup(HMODULE library, const char* name) {
 class ComRuntime {
 public:
     ComRuntime()
-        : ole32_(::LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+        : ole32_(LoadSystemLibrary(L"ole32.dll")) {
         if (!ole32_) return;
         const auto initialize = Lookup<CoInitializeExEntry>(ole32_.get(), "CoInitializeEx");
         uninitialize_ = Lookup<CoUninitializeEntry>(ole32_.get(), "CoUninitialize");

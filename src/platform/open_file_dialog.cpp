@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/com_runtime.h"
+#include "platform/system_folder.h"
 #include "platform/unique_handle.h"
 
 namespace platform {
@@ -20,8 +21,7 @@ using OpenFileNameEntry = BOOL(WINAPI*)(LPOPENFILENAMEW);
 // cost every start several MB and tens of ms for a dialog that only the editors open: it
 // is loaded at the first Open, from the system folder only, and kept.
 OpenFileNameEntry GetOpenFileNameEntry() {
-    static const UniqueLibrary library(
-        ::LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    static const UniqueLibrary library(LoadSystemLibrary(L"comdlg32.dll"));
     if (!library) return nullptr;
     return reinterpret_cast<OpenFileNameEntry>(reinterpret_cast<void (*)()>(
         ::GetProcAddress(library.get(), "GetOpenFileNameW")));

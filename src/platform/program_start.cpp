@@ -4,9 +4,11 @@
 
 #include <shellapi.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/com_runtime.h"
+#include "platform/system_folder.h"
 #include "platform/unique_handle.h"
 
 namespace platform {
@@ -16,7 +18,7 @@ namespace {
 // ERROR_ELEVATION_REQUIRED; the MinGW headers do not define it.
 constexpr DWORD kElevationRequired = 740;
 
-bool StartElevated(const std::wstring& path) {
+bool StartElevated(const std::wstring& path, const std::wstring& folder) {
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
     // Our own message reports a failure; the shell's would be a second box.
@@ -24,36 +26,116 @@ bool StartElevated(const std::wstring& path) {
     info.lpVerb = L"runas";
     info.lpFile = path.c_str();
     info.lpParameters = L"";
+    info.lpDirectory = folder.empty() ? nullptr : folder.c_str();
     info.nShow = SW_SHOWNORMAL;
     (void)EnsureComApartment();  // the shell may hand the start to an extension
     if (::ShellExecuteExW(&info)) return true;
     return ::GetLastError() == ERROR_CANCELLED;  // the user said no to the prompt
 }
 
-}  // namespace
+// The folder that holds the file, as a program expects its current folder: "C:\" for a
+// file at a drive's root; empty when the path names no folder.
+std::wstring FolderOf(const std::wstring& path) {
+    const std::size_t last = path.find_last_of(L"\\/");
+    if (last == std::wstring::npos) return {};
+    if (last == 0 || (last == 2 && path[1] == L':')) return path.substr(0, last + 1);
+    return path.substr(0, last);
+}
 
-bool StartProgramAt(std::wstring_view path) {
+bool StartsWithFolder(const std::wstring& path, const std::wstring& folder) {
+    if (folder.empty() || path.size() <= folder.size() + 1 || path[folder.size()] != L'\\') return false;
+    return ::CompareStringOrdinal(path.c_str(), static_cast<int>(folder.size()), folder.c_str(),
+                                  static_cast<int>(folder.size()), TRUE) == CSTR_EQUAL;
+}
+
+bool RunsUnderWow64() {
+    BOOL wow64 = FALSE;
+    return ::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64;
+}
+
+// A 32-bit program on 64-bit Windows sees the 32-bit system folder under the system
+// folder's name, so a program that only the 64-bit side has is missing there. The
+// Sysnative alias reaches the real system folder; the path through it, if the path lies
+// in the system folder and the process runs under WoW64.
+std::optional<std::wstring> ThroughSysnative(const std::wstring& path) {
+    const std::wstring system = SystemFolder();
+    if (!StartsWithFolder(path, system) || !RunsUnderWow64()) return std::nullopt;
+    const std::wstring windows = FolderOf(system);
+    if (windows.empty()) return std::nullopt;
+    const std::wstring base = windows.back() == L'\\' ? windows : windows + L'\\';
+    return base + L"Sysnative" + path.substr(system.size());
+}
+
+// What CreateProcessW says when the file, a folder on its way or the folder to start in is
+// not there.
+bool MeansMissing(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY;
+}
+
+struct Attempt {
+    bool started = false;
+    DWORD error = ERROR_SUCCESS;
+};
+
+Attempt Start(const std::wstring& file, const std::wstring& folder) {
     // The path goes quoted, so a space cannot make "C:\Program Files\x.exe" start
-    // C:\Program.exe. A quote inside would end the quoting early and name another file;
-    // no file name holds one, so such a path cannot start anything.
-    if (path.find(L'"') != std::wstring_view::npos) return false;
-    const std::wstring file(path);
+    // C:\Program.exe.
     std::wstring commandLine = L"\"" + file + L"\"";
-
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION started{};
+    // The program's own folder is its current folder, as the shell starts programs: many
+    // read the files beside them by relative names.
     if (::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                         nullptr, &startup, &started)) {
+                         folder.empty() ? nullptr : folder.c_str(), &startup, &started)) {
         // Nothing is kept about the program: both handles go at once.
         const UniqueKernelHandle process(started.hProcess);
         const UniqueKernelHandle thread(started.hThread);
-        return true;
+        return {true, ERROR_SUCCESS};
     }
-    if (::GetLastError() == kElevationRequired) return StartElevated(file);
+    return {false, ::GetLastError()};
+}
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool StartFile(const std::wstring& file) {
+    const std::wstring folder = FolderOf(file);
+    const Attempt first = Start(file, folder);
+    if (first.started) return true;
+    if (first.error == kElevationRequired) return StartElevated(file, folder);
+    if (!MeansMissing(first.error)) return false;
+
+    const std::optional<std::wstring> native = ThroughSysnative(file);
+    if (!native) return false;
+    // The folder under its own name where this process can see it (a 64-bit program
+    // would not understand the alias); through the alias where only the 64-bit side has it.
+    const std::wstring nativeFolder = IsFolder(folder) ? folder : FolderOf(*native);
+    const Attempt again = Start(*native, nativeFolder);
+    if (again.started) return true;
+    if (again.error == kElevationRequired) return StartElevated(*native, nativeFolder);
     return false;
+}
+
+}  // namespace
+
+std::optional<std::wstring> ProgramFileOf(std::wstring_view path) {
+    // One pair of quotes around the whole path is how "copy as path" gives it.
+    if (path.size() >= 2 && path.front() == L'"' && path.back() == L'"')
+        path = path.substr(1, path.size() - 2);
+    // Any other quote would end the quoting of the command line early and name another
+    // file; no file name holds one.
+    if (path.find(L'"') != std::wstring_view::npos) return std::nullopt;
+    return std::wstring(path);
+}
+
+bool StartProgramAt(std::wstring_view path) {
+    const std::optional<std::wstring> file = ProgramFileOf(path);
+    return file && StartFile(*file);
 }
 
 }  // namespace platform

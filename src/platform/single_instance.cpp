@@ -3,10 +3,15 @@
 namespace platform {
 
 bool SingleInstance::Acquire() {
-    // Local\ keeps the guard per logon session, so two users on one machine each get a copy.
-    mutex_.reset(::CreateMutexW(nullptr, FALSE, L"Local\\ぽこ丸.SingleInstance.6f1c2a7e"));
-    // A failure to create the object at all must not keep the program from starting.
-    return !(mutex_ && ::GetLastError() == ERROR_ALREADY_EXISTS);
+    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, kSingleInstanceName);
+    const DWORD error = ::GetLastError();
+    mutex_.reset(mutex);
+    if (mutex_) return error != ERROR_ALREADY_EXISTS;
+    // The guard exists but may not be opened: a copy runs as administrator, whose object
+    // a normal user cannot open. That is a running copy as well.
+    if (error == ERROR_ACCESS_DENIED) return false;
+    // Any other failure to create the object at all must not keep the program from starting.
+    return true;
 }
 
 }  // namespace platform

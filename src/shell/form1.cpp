@@ -16,6 +16,11 @@ namespace {
 constexpr wchar_t kClassName[] = L"ぽこ丸.Form1";
 constexpr wchar_t kTip[] = L"ぽこ丸";
 
+// At logon the program can start before the taskbar exists, and on Windows
+// "TaskbarCreated" follows a restarted shell only: while the icon is missing, try again.
+constexpr UINT_PTR kTrayRetryTimer = 1;
+constexpr UINT kTrayRetryMs = 2000;
+
 // The submenu of menu whose items include the command id.
 HMENU FindSubmenuHolding(HMENU menu, UINT id) {
     const int count = ::GetMenuItemCount(menu);
@@ -62,8 +67,19 @@ void Form1::RegisterTrayIcon() {
     const platform::UniqueIcon icon(static_cast<HICON>(
         ::LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TRAY_ICON), IMAGE_ICON,
                      ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
-    // A refused registration cannot be helped here; TaskbarCreated tries again.
-    AddTrayIcon(hwnd_, icon.get(), kTip);
+    if (AddTrayIcon(hwnd_, icon.get(), kTip) || TrayIconIsPresent()) StopTrayRetry();
+    else StartTrayRetry();
+}
+
+void Form1::StartTrayRetry() {
+    if (trayRetrying_) return;
+    trayRetrying_ = ::SetTimer(hwnd_, kTrayRetryTimer, kTrayRetryMs, nullptr) != 0;
+}
+
+void Form1::StopTrayRetry() {
+    if (!trayRetrying_) return;
+    (void)::KillTimer(hwnd_, kTrayRetryTimer);  // fails only for a timer that is gone already
+    trayRetrying_ = false;
 }
 
 LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -91,11 +107,16 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (const auto choice = core::MenuChoiceFromId(LOWORD(wParam))) Dispatch(*choice);
         return 0;
 
+    case WM_TIMER:
+        if (wParam == kTrayRetryTimer) RegisterTrayIcon();
+        return 0;
+
     case WM_ENDSESSION:
         if (wParam) Unload();
         return 0;
 
     case WM_DESTROY:  // the unload of the window
+        StopTrayRetry();
         RemoveTrayIcon();
         return 0;
 

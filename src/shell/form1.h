@@ -30,6 +30,8 @@ public:
 
 private:
     void RegisterTrayIcon();
+    void StartTrayRetry();
+    void StopTrayRetry();
     void OnTrayCallback(LPARAM lParam);
     void OpenPopupMenu();
     void OnInitMenuPopup(HMENU submenu);
@@ -64,6 +66,7 @@ private:
     HMENU rantya_ = nullptr;    // launcher submenu
     HMENU scrOnOff_ = nullptr;  // screen-saver submenu
     UINT taskbarCreated_ = 0;
+    bool trayRetrying_ = false;  // the retry timer runs only while the icon is missing
 
     // --- launcher ---
     launcher::Win32LauncherStorage launcherStorage_;  // Data.dat beside the exe

@@ -16,8 +16,8 @@ static_assert(NOTIFYICONDATAA_V1_SIZE == core::kTrayRecordSize,
 
 core::TrayIconData g_trayIconData;  // zero until AddTrayIcon; one for the whole process
 
-bool CallShell(DWORD message) {
-    const auto bytes = core::PackTrayRecord(g_trayIconData);
+bool CallShell(DWORD message, const core::TrayIconData& data = g_trayIconData) {
+    const auto bytes = core::PackTrayRecord(data);
     NOTIFYICONDATAA record{};
     std::memcpy(&record, bytes.data(), bytes.size());
     return ::Shell_NotifyIconA(message, &record) != FALSE;
@@ -35,5 +35,12 @@ bool AddTrayIcon(HWND hwnd, HICON hIcon, std::wstring_view tip) {
 }
 
 bool RemoveTrayIcon() { return CallShell(NIM_DELETE); }
+
+bool TrayIconIsPresent() {
+    // A modification that changes nothing: the shell accepts it for an icon it holds only.
+    core::TrayIconData unchanged = g_trayIconData;
+    unchanged.uFlags = 0;
+    return CallShell(NIM_MODIFY, unchanged);
+}
 
 }  // namespace shell

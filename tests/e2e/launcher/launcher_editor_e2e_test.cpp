@@ -317,6 +317,21 @@ TEST(LauncherEditor, RunOnAnEmptySlotSaysSoWithoutAnIcon) {
     EXPECT_TRUE(::IsWindow(editor));
 }
 
+TEST(LauncherEditor, RunStartsTheRowsProgramInItsOwnFolder) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring folder = app->folder() + L"\\tools";
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring program = folder + L"\\marker.exe";
+    ASSERT_TRUE(launcher_e2e::PlaceMarkerProgram(program));
+    const std::string programAnsi(program.begin(), program.end());  // ASCII folder names
+    ASSERT_TRUE(WriteBytes(app->folder() + L"\\Data.dat", DataDat({{"one", "C:\\one.exe"}, {"marker", programAnsi}})));
+    const HWND editor = OpenEditor(*app);
+    ASSERT_TRUE(editor);
+    Click(editor, kRunAdd0 + 1);
+    EXPECT_EQ(launcher_e2e::MarkerCurrentFolder(program), folder);
+}
+
 TEST(LauncherEditor, OutlivesTheQuitAndStillSaves) {
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);

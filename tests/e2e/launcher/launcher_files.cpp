@@ -64,4 +64,16 @@ bool MarkerProgramRan(const std::wstring& path) {
     return e2e::WaitUntil([&] { return ::GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; });
 }
 
+std::wstring MarkerCurrentFolder(const std::wstring& path) {
+    std::string bytes;
+    e2e::WaitUntil([&] {
+        bytes = ReadBytes(path + L".ran");
+        return !bytes.empty();
+    });
+    // Its report: the command line, the show state and the current folder, one a line.
+    const std::wstring report(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+    const std::size_t last = report.rfind(L'\n');
+    return last == std::wstring::npos ? std::wstring() : report.substr(last + 1);
+}
+
 }  // namespace launcher_e2e

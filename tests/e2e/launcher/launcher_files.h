@@ -37,5 +37,7 @@ std::string DataDat(std::initializer_list<std::pair<std::string, std::string>> p
 bool PlaceMarkerProgram(const std::wstring& path);
 // Polls for the marker; false if the program did not run within the timeout.
 bool MarkerProgramRan(const std::wstring& path);
+// The current folder the marker program at path was started in; empty if it did not run.
+std::wstring MarkerCurrentFolder(const std::wstring& path);
 
 }  // namespace launcher_e2e

@@ -102,10 +102,29 @@ TEST(LauncherMenu, ChoosingAnEntryStartsExactlyItsProgram) {
 
     ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN));
     ASSERT_TRUE(app->Choose({L"ソフトの起動", L"marker"}));
-    EXPECT_TRUE(launcher_e2e::MarkerProgramRan(program));
+    // In its own folder, not in the one ぽこ丸 runs in.
+    EXPECT_EQ(launcher_e2e::MarkerCurrentFolder(program), folder + L"\\My Dir");
     EXPECT_EQ(::GetFileAttributesW((decoy + L".ran").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(e2e::MessageBoxesOf(app->pid()).empty());
     EXPECT_TRUE(app->process().IsRunning());
+}
+
+TEST(LauncherMenu, APathInQuotesStartsItsProgramAndStaysAsWritten) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring folder = app->folder();
+    ASSERT_TRUE(::CreateDirectoryW((folder + L"\\My Dir").c_str(), nullptr));
+    const std::wstring program = folder + L"\\My Dir\\p.exe";
+    ASSERT_TRUE(launcher_e2e::PlaceMarkerProgram(program));
+    // As the shell's "copy as path" gives it.
+    const std::string bytes = DataDat({{"quoted", "\"" + std::string(program.begin(), program.end()) + "\""}});
+    ASSERT_TRUE(launcher_e2e::WriteBytes(folder + L"\\Data.dat", bytes));
+
+    ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN));
+    ASSERT_TRUE(app->Choose({L"ソフトの起動", L"quoted"}));
+    EXPECT_TRUE(launcher_e2e::MarkerProgramRan(program));
+    EXPECT_TRUE(e2e::MessageBoxesOf(app->pid()).empty());
+    EXPECT_EQ(launcher_e2e::ReadBytes(folder + L"\\Data.dat"), bytes);
 }
 
 struct FailureCase {
@@ -122,6 +141,7 @@ TEST(LauncherMenu, AnEntryThatCannotStartSaysWhy) {
              FailureCase{"not registered", "", L"ソフトが登録されていません。", L"エラー"},
              FailureCase{"missing", "C:\\no such\\program.exe", startFailed, L"エラーです"},
              FailureCase{"spaces only", "   ", startFailed, L"エラーです"},
+             FailureCase{"a stray quote", "\"C:\\windows\\notepad.exe", startFailed, L"エラーです"},
          }) {
         SCOPED_TRACE(c.name);
         auto app = e2e::Pokomaru::Start(L"LauncherMenuFailure");

@@ -1,14 +1,22 @@
 // Start-up as a user sees it: nothing on screen but the icon, and one copy only.
+#include <windows.h>
+
+#include <sddl.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/single_instance.h"
+#include "support/command_line.h"
 #include "support/desktop.h"
 #include "support/message_box.h"
 #include "support/pokomaru.h"
 #include "support/process_windows.h"
+#include "support/program_folder.h"
 #include "support/tray_icon_probe.h"
 
 namespace {
@@ -52,11 +60,11 @@ TEST(Startup, IconTipReadsTheProgramsNameAlone) {
     EXPECT_EQ(e2e::TaskbarTooltipAt(*at), L"ぽこ丸");
 }
 
-// What a second copy shows before it ends; the first copy is left as it was.
-void ExpectRefusedCopy(e2e::Pokomaru& first, e2e::ChildProcess& copy) {
+// What a refused copy shows before it ends: the box, no main window, no icon.
+void ExpectRefused(e2e::ChildProcess& copy, const std::wstring& scratchFolder) {
     const HWND box = e2e::WaitForMessageBox(copy.pid());
     ASSERT_TRUE(box) << "the second copy showed no message box";
-    const auto facts = e2e::ReadMessageBoxWithIcon(copy, box, first.folder());
+    const auto facts = e2e::ReadMessageBoxWithIcon(copy, box, scratchFolder);
     ASSERT_TRUE(facts);
     EXPECT_EQ(facts->text, L"すでに起動されています");
     EXPECT_EQ(facts->title, L"重複起動を防ぎます");
@@ -71,6 +79,11 @@ void ExpectRefusedCopy(e2e::Pokomaru& first, e2e::ChildProcess& copy) {
 
     ASSERT_TRUE(e2e::PressOk(box));
     EXPECT_EQ(copy.WaitForExit(), 0u) << "the second copy did not end after OK";
+}
+
+// The same, and the first copy is left as it was.
+void ExpectRefusedCopy(e2e::Pokomaru& first, e2e::ChildProcess& copy) {
+    ExpectRefused(copy, first.folder());
     EXPECT_TRUE(first.IconPresent());
     EXPECT_TRUE(first.process().IsRunning());
 }
@@ -108,11 +121,11 @@ TEST(SingleInstance, EachFurtherCopyShowsItsOwnBox) {
 // The guard belongs to the logon session: under Global\ a second user of the machine
 // could never start a copy of their own.
 TEST(SingleInstance, TheGuardIsAnObjectOfTheSessionOnly) {
-    const std::wstring name = L"ぽこ丸.SingleInstance.6f1c2a7e";
+    // The name without its namespace.
+    const std::wstring full = platform::kSingleInstanceName;
+    const std::wstring name = full.substr(full.find(L'\\') + 1);
     const auto opens = [&](const wchar_t* space) {
-        const HANDLE guard = ::OpenMutexW(SYNCHRONIZE, FALSE, (space + name).c_str());
-        if (guard) ::CloseHandle(guard);
-        return guard != nullptr;
+        return static_cast<bool>(e2e::UniqueKernelHandle(::OpenMutexW(SYNCHRONIZE, FALSE, (space + name).c_str())));
     };
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);
@@ -123,6 +136,28 @@ TEST(SingleInstance, TheGuardIsAnObjectOfTheSessionOnly) {
     app->process().Kill();
     ASSERT_TRUE(app->process().WaitForExit().has_value());
     EXPECT_TRUE(e2e::WaitUntil([&] { return !opens(L"Local\\"); }));
+}
+
+// A first copy that runs as administrator holds a guard that a normal user may not open:
+// here, one whose access list lets nobody in.
+TEST(SingleInstance, AGuardThatCannotBeOpenedCountsAsARunningCopy) {
+    ASSERT_TRUE(e2e::StartDesktop());
+    // Everyone is denied all access.
+    PSECURITY_DESCRIPTOR raw = nullptr;
+    ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(D;;GA;;;WD)", SDDL_REVISION_1,
+                                                                       &raw, nullptr));
+    const std::unique_ptr<void, decltype(&::LocalFree)> descriptor(raw, &::LocalFree);
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor.get(), FALSE};
+    const e2e::UniqueKernelHandle guard(::CreateMutexW(&attributes, FALSE, platform::kSingleInstanceName));
+    ASSERT_TRUE(guard);
+    // (Wine lets the process that made the object open it again; other processes of the
+    // same user get ERROR_ACCESS_DENIED from CreateMutexW, as on Windows.)
+
+    const std::wstring exe = e2e::CopyProgramToFreshFolder(e2e::ProgramUnderTest(), L"GuardOutOfReach");
+    ASSERT_FALSE(exe.empty());
+    auto copy = e2e::ChildProcess::Start(exe);
+    ASSERT_TRUE(copy);
+    ExpectRefused(*copy, e2e::FolderOf(exe));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ std::optional<MessageBoxFacts> WithIcon(const Inspector& inspector, HWND box,
 
 }  // namespace
 
-std::unique_ptr<Pokomaru> Pokomaru::Start(std::wstring folderName) {
+std::unique_ptr<Pokomaru> Pokomaru::Start(std::wstring folderName, Until until) {
     if (folderName.empty()) folderName = CurrentTestName();
     const std::wstring program = ProgramUnderTest();
     if (program.empty()) {
@@ -76,6 +76,7 @@ std::unique_ptr<Pokomaru> Pokomaru::Start(std::wstring folderName) {
         return nullptr;
     }
     std::unique_ptr<Pokomaru> app(new Pokomaru(std::move(*process), std::move(exe), form1));
+    if (until == Until::Form1Made) return app;
     if (!WaitUntil([&] { return IconIsPresent(form1); })) {
         ADD_FAILURE() << "the notification icon was not registered";
         return nullptr;

@@ -43,10 +43,14 @@ struct TrayCall {
 
 class Pokomaru {
 public:
+    // How far Start follows the program before it hands it to the test.
+    enum class Until { IconRegistered, Form1Made };
+
     // Starts the desktop, copies the exe under test into C:\e2e\<folderName>\ (by default
     // named after the running gtest test), starts it and waits until its hidden Form1
-    // exists and its notification icon is registered. nullptr (and a test failure) if not.
-    static std::unique_ptr<Pokomaru> Start(std::wstring folderName = {});
+    // exists and (by default) its notification icon is registered. nullptr (and a test
+    // failure) if not.
+    static std::unique_ptr<Pokomaru> Start(std::wstring folderName = {}, Until until = Until::IconRegistered);
 
     Pokomaru(const Pokomaru&) = delete;
     Pokomaru& operator=(const Pokomaru&) = delete;

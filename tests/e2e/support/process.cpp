@@ -4,8 +4,9 @@
 
 namespace e2e {
 
-std::optional<ChildProcess> ChildProcess::Start(const std::wstring& exe) {
+std::optional<ChildProcess> ChildProcess::Start(const std::wstring& exe, const std::wstring& arguments) {
     std::wstring commandLine = L"\"" + exe + L"\"";  // unquoted, a space would start a decoy
+    if (!arguments.empty()) commandLine += L" " + arguments;
     const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\'));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -14,9 +14,9 @@ namespace e2e {
 
 class ChildProcess {
 public:
-    // Starts exe (quoted, no arguments) with its own folder as the working folder;
-    // std::nullopt if CreateProcessW refused.
-    static std::optional<ChildProcess> Start(const std::wstring& exe);
+    // Starts exe (quoted, then the arguments if any) with its own folder as the working
+    // folder; std::nullopt if CreateProcessW refused.
+    static std::optional<ChildProcess> Start(const std::wstring& exe, const std::wstring& arguments = {});
 
     ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess& operator=(ChildProcess&& other) noexcept;

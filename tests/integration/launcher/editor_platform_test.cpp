@@ -1,5 +1,5 @@
-// The platform pieces the editors are made of: the Open dialog's filter, layout tables
-// in twips, and a window made from one.
+// The platform pieces the editors are made of: the libraries their dialogs come from, the
+// Open dialog's filter, layout tables in twips, and a window made from one.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,10 +8,42 @@
 #include <string>
 
 #include "platform/open_file_dialog.h"
+#include "platform/system_folder.h"
+#include "platform/unique_handle.h"
 #include "platform/window_layout.h"
 
 namespace platform {
 namespace {
+
+std::wstring ModulePath(HMODULE module) {
+    wchar_t path[MAX_PATH * 4] = {};
+    return std::wstring(path, ::GetModuleFileNameW(module, path, MAX_PATH * 4));
+}
+
+TEST(SystemLibraryTest, TheDialogsLibrariesComeFromTheSystemFolder) {
+    const std::wstring system = SystemFolder();
+    ASSERT_FALSE(system.empty());
+    for (const wchar_t* name : {L"comdlg32.dll", L"ole32.dll"}) {
+        const UniqueLibrary library(LoadSystemLibrary(name));
+        ASSERT_TRUE(library) << "error " << ::GetLastError();
+        EXPECT_EQ(_wcsicmp(ModulePath(library.get()).c_str(), (system + L"\\" + name).c_str()), 0)
+            << std::string(system.begin(), system.end());
+    }
+}
+
+TEST(SystemLibraryTest, ALibraryBesideTheProgramIsNotTaken) {
+    // A real library under a name only this test's folder holds: the program's folder is
+    // the first place an ordinary search looks.
+    const std::wstring self = ModulePath(nullptr);
+    const std::wstring beside = self.substr(0, self.rfind(L'\\')) + L"\\beside-the-program.dll";
+    ASSERT_TRUE(::CopyFileW((SystemFolder() + L"\\version.dll").c_str(), beside.c_str(), FALSE));
+    {
+        const UniqueLibrary found(::LoadLibraryW(L"beside-the-program.dll"));
+        ASSERT_TRUE(found) << "the copy is not a loadable library";
+    }
+    EXPECT_FALSE(UniqueLibrary(LoadSystemLibrary(L"beside-the-program.dll")));
+    ::DeleteFileW(beside.c_str());
+}
 
 TEST(OpenDialogFilterTest, BarsBecomeNulsAndTheListEndsWithAnEmptyPart) {
     using namespace std::string_literals;

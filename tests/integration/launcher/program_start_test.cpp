@@ -1,7 +1,9 @@
-// Program start under Wine: exactly the file at the path starts, or a failure is told.
+// Program start under Wine: exactly the file at the path starts, in its own folder, or a
+// failure is told.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/program_start.h"
@@ -31,15 +33,63 @@ std::wstring WaitForMarker(const std::wstring& program, std::chrono::millisecond
     return {};
 }
 
+std::wstring CurrentFolder() {
+    wchar_t folder[MAX_PATH * 4] = {};
+    return std::wstring(folder, ::GetCurrentDirectoryW(MAX_PATH * 4, folder));
+}
+
 std::wstring CopyChild(const std::wstring& to) {
     EXPECT_TRUE(::CopyFileW(kChild.c_str(), to.c_str(), FALSE)) << "copy to " << std::string(to.begin(), to.end());
     return to;
 }
 
-TEST(ProgramStartTest, AnExeStartsWithANormalWindowAndAQuotedCommandLine) {
-    const std::wstring program = CopyChild(FreshFolder(L"exe") + L"\\child.exe");
-    ASSERT_TRUE(StartProgramAt(program));
-    EXPECT_EQ(WaitForMarker(program), L"\"" + program + L"\"\n" + std::to_wstring(SW_SHOWNORMAL));
+// What the marker reports when it was started as `program` from its folder.
+std::wstring StartedNormally(const std::wstring& program, const std::wstring& folder) {
+    return L"\"" + program + L"\"\n" + std::to_wstring(SW_SHOWNORMAL) + L"\n" + folder;
+}
+
+TEST(ProgramStartTest, AnExeStartsWithANormalWindowAQuotedCommandLineAndItsOwnFolder) {
+    struct Case {
+        std::wstring program, folder;
+    };
+    const std::wstring folder = FreshFolder(L"exe");
+    // Started from another folder of drive C, where "C:" alone would lead.
+    const std::wstring before = CurrentFolder();
+    ASSERT_TRUE(::SetCurrentDirectoryW(FreshFolder(L"elsewhere").c_str()));
+    for (const Case& c : {Case{folder + L"\\child.exe", folder},
+                          Case{L"C:\\start-marker-at-root.exe", L"C:\\"}}) {
+        const std::wstring program = CopyChild(c.program);
+        // This process's current folder is another one, which the program must not inherit.
+        ASSERT_NE(_wcsicmp(c.folder.c_str(), CurrentFolder().c_str()), 0);
+        ASSERT_TRUE(StartProgramAt(program));
+        EXPECT_EQ(WaitForMarker(program), StartedNormally(program, c.folder));
+    }
+    ::SetCurrentDirectoryW(before.c_str());
+}
+
+TEST(ProgramStartTest, APathInOnePairOfQuotesStartsTheProgramInside) {
+    const std::wstring folder = FreshFolder(L"quoted dir");
+    const std::wstring program = CopyChild(folder + L"\\child.exe");
+    ASSERT_TRUE(StartProgramAt(L"\"" + program + L"\""));
+    EXPECT_EQ(WaitForMarker(program), StartedNormally(program, folder));
+}
+
+TEST(ProgramStartTest, OnlyOnePairOfQuotesAroundTheWholePathIsTakenOff) {
+    struct Case {
+        std::wstring path;
+        std::optional<std::wstring> file;
+    };
+    for (const Case& c : {Case{L"C:\\a b\\x.exe", L"C:\\a b\\x.exe"},
+                          Case{L"\"C:\\a b\\x.exe\"", L"C:\\a b\\x.exe"},
+                          Case{L"\"\"", L""},
+                          Case{L"\"C:\\a b\\x.exe", std::nullopt},
+                          Case{L"C:\\a b\\x.exe\"", std::nullopt},
+                          Case{L"\"\"C:\\x.exe\"\"", std::nullopt},
+                          Case{L"\"C:\\a\" b\\x.exe\"", std::nullopt},
+                          Case{L" \"C:\\x.exe\"", std::nullopt},
+                          Case{L"\"", std::nullopt}}) {
+        EXPECT_EQ(ProgramFileOf(c.path), c.file) << std::string(c.path.begin(), c.path.end());
+    }
 }
 
 TEST(ProgramStartTest, ABatchFileStarts) {
@@ -68,10 +118,49 @@ TEST(ProgramStartTest, WhatIsNotAProgramFailsToStart) {
     for (const std::wstring& path : {folder + L"\\missing.exe", folder, folder + L"\\note.txt",
                                      std::wstring(L"   "), std::wstring(),
                                      // A quote would end the quoting early and name another file.
-                                     CopyChild(folder + L"\\q.exe") + L"\" x"}) {
+                                     CopyChild(folder + L"\\q.exe") + L"\" x",
+                                     L"\"" + folder + L"\\q.exe\" \"x\"",
+                                     // Missing on both sides of a 64-bit system.
+                                     std::wstring(L"C:\\windows\\system32\\no-such-program.exe"),
+                                     std::wstring(L"C:\\x.exe")}) {
         EXPECT_FALSE(StartProgramAt(path)) << std::string(path.begin(), path.end());
     }
     EXPECT_FALSE(Exists(folder + L"\\q.exe.ran"));
+}
+
+bool RunsUnderWow64() {
+    BOOL wow64 = FALSE;
+    return ::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64;
+}
+
+// Removes the files at the end of the test; the system folder outlives the test's scratch.
+struct RemovedAtEnd {
+    std::initializer_list<std::wstring> paths;
+    ~RemovedAtEnd() {
+        for (const std::wstring& path : paths) ::DeleteFileW(path.c_str());
+    }
+};
+
+TEST(ProgramStartTest, AProgramOnlyThe64BitSystemFolderHoldsStartsUnderWow64) {
+    if (!RunsUnderWow64()) GTEST_SKIP() << "not a 32-bit process on 64-bit Windows";
+    const std::wstring name = L"start-marker-64-only.exe";
+    const std::wstring asNamed = L"C:\\windows\\system32\\" + name;  // the 32-bit folder, for us
+    const std::wstring native = L"C:\\windows\\Sysnative\\" + name;  // the real system folder
+    const RemovedAtEnd cleanup{{native, asNamed + L".ran"}};
+    CopyChild(native);
+    ASSERT_FALSE(Exists(asNamed)) << "the marker must be missing from the 32-bit system folder";
+
+    // Only a path in the system folder is tried again: a missing file elsewhere, named so
+    // that the system folder's name cut from its front would leave this one, stays missing.
+    wchar_t system[MAX_PATH] = {};
+    const std::size_t systemLength = ::GetSystemDirectoryW(system, MAX_PATH);
+    ASSERT_GT(systemLength, 3u);
+    EXPECT_FALSE(StartProgramAt(L"C:\\" + std::wstring(systemLength - 3, L'q') + L"\\" + name));
+
+    ASSERT_TRUE(StartProgramAt(asNamed));
+    // The 32-bit marker calls itself by the system folder's name too, so its report lands
+    // in the 32-bit folder, where this test reads it back under that name.
+    EXPECT_EQ(WaitForMarker(asNamed), StartedNormally(native, L"C:\\windows\\system32"));
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "platform/system_folder.h"
+
+namespace platform {
+
+std::wstring SystemFolder() {
+    std::wstring folder(MAX_PATH, L'\0');
+    for (;;) {
+        const UINT length = ::GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
+        if (length == 0) return {};
+        if (length < folder.size()) {
+            folder.resize(length);
+            break;
+        }
+        folder.resize(length);  // too small: the answer is the size it needs
+    }
+    if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+    return folder;
+}
+
+HMODULE LoadSystemLibrary(std::wstring_view fileName) {
+    const std::wstring folder = SystemFolder();
+    if (folder.empty()) return nullptr;
+    const std::wstring path = folder + L'\\' + std::wstring(fileName);
+    // A full path with this flag also looks for the library's own dependencies in its
+    // folder first. LOAD_LIBRARY_SEARCH_SYSTEM32 would say the same more briefly, but
+    // Windows 7 and Vista without their 2011 loader update refuse it as an invalid
+    // parameter; this form is understood everywhere.
+    return ::LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+}  // namespace platform
