@@ -57,8 +57,9 @@ TEST(LinkName, TheFileNameWithItsSuffixMustFitTheFileSystem) {
     const Case cases[] = {
         {std::wstring(251, L'あ'), true},
         {std::wstring(252, L'あ'), false},
-        {std::wstring(249, L'a') + L"\U0001F600", true},   // a pair of surrogates counts as two units
-        {std::wstring(250, L'a') + L"\U0001F600", false},
+        // U+1F600 as Windows hands it over: a pair of surrogates, two units
+        {std::wstring(249, L'a') + L"\xD83D\xDE00", true},
+        {std::wstring(250, L'a') + L"\xD83D\xDE00", false},
     };
     for (const Case& c : cases) EXPECT_EQ(sendto::IsAcceptableLinkName(L"D:\\", c.name), c.accepted) << c.name.size();
 }
