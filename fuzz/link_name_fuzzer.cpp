@@ -28,6 +28,8 @@ constexpr std::array<std::wstring_view, 4> kFolders = {
 
 // The longest path the system takes, without its NUL.
 constexpr std::size_t kMaxPath = 259;
+// The longest name of one entry the file systems store, in UTF-16 units.
+constexpr std::size_t kMaxEntryName = 255;
 
 using Components = std::vector<std::wstring>;
 
@@ -125,6 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::wstring path = sendto::ShortcutPathFor(folder, name);
         CheckNamesOneEntry(folder, path, name + L".lnk");
         FUZZ_CHECK(path.size() <= kMaxPath);
+        FUZZ_CHECK(Resolve(path).back().size() <= kMaxEntryName);
     }
     return 0;
 }

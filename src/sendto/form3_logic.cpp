@@ -4,6 +4,7 @@
 
 #include "sendto/link_name.h"
 #include "sendto/send_to_listing.h"
+#include "sendto/shell_link_header.h"
 
 namespace sendto {
 
@@ -17,10 +18,20 @@ std::optional<std::wstring> Form3Logic::OnCommand1(core::WindowRef form3) {
     return prompts_.ChooseFileToOpen(form3, kOpenFilter, openDialog_);
 }
 
-std::optional<std::wstring> Form3Logic::OnCommand4(core::WindowRef pickerOwner) {
-    std::wstring folder = shell_.ChooseFolder(pickerOwner);
-    if (folder.empty()) return std::nullopt;
-    return folder;
+std::optional<std::wstring> Form3Logic::OnCommand4(core::WindowRef form3, core::WindowRef pickerOwner) {
+    FolderChoice choice = shell_.ChooseFolder(pickerOwner);
+    switch (choice.outcome) {
+    case FolderChoice::Outcome::Chosen:
+        if (!choice.path.empty()) return std::move(choice.path);
+        break;
+    case FolderChoice::Outcome::PathUnavailable:
+        // A shortened path would name another folder, or none; better no path at all.
+        ShowError(form3, kCannotCreate);
+        break;
+    case FolderChoice::Outcome::Cancelled:
+        break;
+    }
+    return std::nullopt;
 }
 
 bool Form3Logic::AddShortcut(core::WindowRef form3, const std::wstring& target) {
@@ -57,11 +68,16 @@ bool Form3Logic::OnCommand5(core::WindowRef form3, const std::wstring& selected)
     // Only a shortcut the list shows, and only by its plain name, is ever deleted.
     const bool listed = std::find(entries_.begin(), entries_.end(), selected) != entries_.end();
     if (listed && IsPlainFileName(selected) && HasShortcutSuffix(selected)) {
-        if (const auto reason = shell_.DeleteEntry(EntryPath(sendToPath_, selected))) {
-            std::wstring text(kCannotDelete);
-            text += L"\r\n";
-            text += *reason;
-            ShowError(form3, text);
+        const std::wstring path = EntryPath(sendToPath_, selected);
+        // A name ending in ".lnk" proves nothing: the entry may be any file, or a link to
+        // a file elsewhere that the delete would remove. Only a shortcut's content goes.
+        std::vector<std::uint8_t> start;
+        if (const auto reason = shell_.ReadEntryStart(path, kShellLinkSignatureSize, start)) {
+            ShowDeleteError(form3, *reason);
+        } else if (!IsShellLinkHeader(start)) {
+            ShowDeleteError(form3, kNotAShortcut);
+        } else if (const auto failure = shell_.DeleteEntry(path)) {
+            ShowDeleteError(form3, *failure);
         }
     }
     Refresh();
@@ -77,6 +93,13 @@ void Form3Logic::Refresh() {
 
 void Form3Logic::ShowError(core::WindowRef form3, std::wstring_view text) {
     prompts_.ShowMessage(form3, text, core::MessageIcon::Error, kErrorTitle);
+}
+
+void Form3Logic::ShowDeleteError(core::WindowRef form3, std::wstring_view reason) {
+    std::wstring text(kCannotDelete);
+    text += L"\r\n";
+    text += reason;
+    ShowError(form3, text);
 }
 
 }  // namespace sendto

@@ -21,6 +21,8 @@ inline constexpr std::wstring_view kBadLinkName = L"ショートカットの名�
 inline constexpr std::wstring_view kCannotCreate = L"ショートカットを作成できませんでした。";
 inline constexpr std::wstring_view kCannotDelete = L"項目を削除できませんでした。";
 inline constexpr std::wstring_view kNoSendToFolder = L"「送る」フォルダが見つかりません。";
+// The second line of kCannotDelete for an entry whose content is not a shortcut's.
+inline constexpr std::wstring_view kNotAShortcut = L"ショートカットではありません。";
 
 class Form3Logic {
 public:
@@ -43,8 +45,9 @@ public:
     bool OnCommand2(core::WindowRef form3, const std::wstring& text1) { return AddShortcut(form3, text1); }
     bool OnCommand3(core::WindowRef form3, const std::wstring& text2) { return AddShortcut(form3, text2); }
     // 参照 of the folder frame: the picker, owned by the main window while it exists and by
-    // nothing once it is gone. The chosen folder for Text2, nothing on Cancel.
-    std::optional<std::wstring> OnCommand4(core::WindowRef pickerOwner);
+    // nothing once it is gone. The chosen folder for Text2; nothing on Cancel, and nothing
+    // (after a box on form3) for a folder whose whole path the shell cannot give.
+    std::optional<std::wstring> OnCommand4(core::WindowRef form3, core::WindowRef pickerOwner);
     // 項目を削除する with the selected entry, empty when none. True when the list was read
     // again.
     bool OnCommand5(core::WindowRef form3, const std::wstring& selected);
@@ -54,6 +57,7 @@ private:
     void ResolveSendToPath(core::WindowRef form3);
     void Refresh();
     void ShowError(core::WindowRef form3, std::wstring_view text);
+    void ShowDeleteError(core::WindowRef form3, std::wstring_view reason);
 
     core::Prompts& prompts_;
     SendToShell& shell_;

@@ -10,6 +10,8 @@ namespace {
 
 // The longest path the shell's shortcut object and DeleteFileW accept, without its NUL.
 constexpr std::size_t kMaxPathLength = 259;
+// The longest name of one file the file systems take, in UTF-16 units.
+constexpr std::size_t kMaxFileNameLength = 255;
 
 bool IsForbiddenCharacter(wchar_t c) {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;  // control characters
@@ -64,6 +66,7 @@ bool IsPlainFileName(std::wstring_view name) {
 
 bool IsAcceptableLinkName(std::wstring_view folder, std::wstring_view name) {
     if (folder.empty() || !IsPlainFileName(name)) return false;
+    if (name.size() + kShortcutSuffix.size() > kMaxFileNameLength) return false;
     // Without a separator or a dot name the file cannot leave the folder; what remains
     // is the length of the whole path.
     return ShortcutPathFor(folder, name).size() <= kMaxPathLength;

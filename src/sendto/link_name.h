@@ -12,7 +12,8 @@ namespace sendto {
 bool IsPlainFileName(std::wstring_view name);
 
 // A link name the user typed for a new shortcut in folder: a plain file name whose
-// file, folder + "\" + name + ".lnk", stays within the path limit.
+// file name, name + ".lnk", fits the file system (255 UTF-16 units) and whose file,
+// folder + "\" + name + ".lnk", stays within the path limit.
 bool IsAcceptableLinkName(std::wstring_view folder, std::wstring_view name);
 
 }  // namespace sendto

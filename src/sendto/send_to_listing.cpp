@@ -37,7 +37,7 @@ std::vector<std::wstring> ShortcutNames(std::vector<std::wstring> fileNames) {
 
 std::wstring EntryPath(std::wstring_view folder, std::wstring_view name) {
     std::wstring path(folder);
-    path += L'\\';
+    if (path.empty() || path.back() != L'\\') path += L'\\';  // a drive root ends in one already
     path += name;
     return path;
 }

@@ -17,7 +17,8 @@ bool HasShortcutSuffix(std::wstring_view name);
 // Latin letters.
 std::vector<std::wstring> ShortcutNames(std::vector<std::wstring> fileNames);
 
-// folder + "\" + name: the file the editor deletes for a selected entry.
+// folder + "\" + name (one backslash only, after a drive root too): the file the editor
+// deletes for a selected entry.
 std::wstring EntryPath(std::wstring_view folder, std::wstring_view name);
 
 // folder + "\" + name + ".lnk": the file a new shortcut of that name is written to.

@@ -2,6 +2,8 @@
 // it; tests hand in a recording fake, so no test touches the user's real Send To menu.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,17 @@
 #include "core/window_ref.h"
 
 namespace sendto {
+
+// What the folder picker gave.
+struct FolderChoice {
+    enum class Outcome {
+        Cancelled,
+        Chosen,           // path holds the folder's whole path
+        PathUnavailable,  // a folder was chosen, but the shell could not give its whole path
+    };
+    Outcome outcome = Outcome::Cancelled;
+    std::wstring path;
+};
 
 class SendToShell {
 public:
@@ -21,14 +34,18 @@ public:
     // The names of the files (not the subfolders) in folder; none when it cannot be read.
     virtual std::vector<std::wstring> FileNamesIn(const std::wstring& folder) = 0;
 
-    // The shell's folder picker, modal to owner (or to nothing); the chosen folder's path,
-    // empty on Cancel.
-    virtual std::wstring ChooseFolder(core::WindowRef owner) = 0;
+    // The shell's folder picker, modal to owner (or to nothing).
+    virtual FolderChoice ChooseFolder(core::WindowRef owner) = 0;
 
     // Writes folder\linkName.lnk pointing at target, replacing a shortcut of that name;
     // false when no shortcut could be written.
     virtual bool WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
                                const std::wstring& target, const std::wstring& arguments) = 0;
+
+    // Reads up to count bytes from the start of the file at path into bytes (fewer when
+    // the file is shorter). Nothing when it could be read, otherwise the system's reason.
+    virtual std::optional<std::wstring> ReadEntryStart(const std::wstring& path, std::size_t count,
+                                                       std::vector<std::uint8_t>& bytes) = 0;
 
     // Deletes the file at path at once, not to the recycle bin. Nothing when it is gone,
     // otherwise the system's reason why it could not be deleted.

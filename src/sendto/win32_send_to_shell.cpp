@@ -43,13 +43,31 @@ std::vector<std::wstring> Win32SendToShell::FileNamesIn(const std::wstring& fold
     return names;
 }
 
-std::wstring Win32SendToShell::ChooseFolder(core::WindowRef owner) {
+FolderChoice Win32SendToShell::ChooseFolder(core::WindowRef owner) {
     return BrowseForFolder(ToHwnd(owner));
 }
 
 bool Win32SendToShell::WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
                                      const std::wstring& target, const std::wstring& arguments) {
     return sendto::WriteShortcut(folder, linkName, target, arguments);
+}
+
+std::optional<std::wstring> Win32SendToShell::ReadEntryStart(const std::wstring& path, std::size_t count,
+                                                             std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    const platform::UniqueHandle<platform::FileHandleTraits> file(
+        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return platform::SystemErrorText(::GetLastError());
+    bytes.resize(count);
+    DWORD read = 0;
+    if (!::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(count), &read, nullptr)) {
+        const DWORD error = ::GetLastError();
+        bytes.clear();
+        return platform::SystemErrorText(error);
+    }
+    bytes.resize(read);
+    return std::nullopt;
 }
 
 std::optional<std::wstring> Win32SendToShell::DeleteEntry(const std::wstring& path) {

@@ -9,9 +9,11 @@ class Win32SendToShell final : public SendToShell {
 public:
     std::wstring SendToFolder(core::WindowRef owner) override;
     std::vector<std::wstring> FileNamesIn(const std::wstring& folder) override;
-    std::wstring ChooseFolder(core::WindowRef owner) override;
+    FolderChoice ChooseFolder(core::WindowRef owner) override;
     bool WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
                        const std::wstring& target, const std::wstring& arguments) override;
+    std::optional<std::wstring> ReadEntryStart(const std::wstring& path, std::size_t count,
+                                               std::vector<std::uint8_t>& bytes) override;
     std::optional<std::wstring> DeleteEntry(const std::wstring& path) override;
 };
 

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "running_copy.h"
 #include "send_to_editor_driver.h"
 #include "support/pokomaru.h"
 #include "support/process_windows.h"
+#include "support/unix_link.h"
 
 namespace faults {
 namespace {
@@ -85,6 +87,72 @@ TEST_F(SendToFaults, TheFolderGoneWhileTheEditorIsOpenIsReportedAndNothingElseIs
     EXPECT_FALSE(e2e::FileExists(folder)) << "something made the folder again";
     EXPECT_TRUE(::IsWindow(form3));
     for (const std::wstring& path : outside) ::DeleteFileW(path.c_str());
+}
+
+// A file outside the Send To folder that someone with the Unix side of the prefix links
+// into it; what the editor does to the link must leave the file as it was.
+class PlantedLink : public SendToFaults {
+protected:
+    void SetUp() override {
+        SendToFaults::SetUp();
+        outside = folder.substr(0, folder.rfind(L'\\')) + L"\\日記.txt";
+        const HANDLE h = ::CreateFileW(outside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        ::WriteFile(h, kDiary, sizeof kDiary - 1, &written, nullptr);
+        ::CloseHandle(h);
+    }
+    void TearDown() override {
+        ::DeleteFileW(outside.c_str());
+        SendToFaults::TearDown();
+    }
+    std::string OutsideText() const {
+        const HANDLE h = ::CreateFileW(outside.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return "(gone)";
+        char text[256] = {};
+        DWORD read = 0;
+        ::ReadFile(h, text, sizeof text - 1, &read, nullptr);
+        ::CloseHandle(h);
+        return std::string(text, read);
+    }
+    static constexpr char kDiary[] = "dear diary";
+    std::wstring outside;
+};
+
+TEST_F(PlantedLink, TheDeleteOfALinkToAnotherFileIsRefusedAndTheFileKept) {
+    ASSERT_TRUE(e2e::MakeUnixLink(folder + L"\\罠.lnk", outside)) << "could not plant the link";
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const HWND form3 = e2e::OpenSendToEditor(*app);
+    ASSERT_TRUE(form3);
+    ASSERT_EQ(e2e::ListedNames(form3), Names{L"罠.lnk"});
+
+    ASSERT_TRUE(e2e::SelectListed(form3, L"罠.lnk"));
+    ASSERT_TRUE(e2e::ClickButton(form3, IDC_FORM3_COMMAND5));
+    EXPECT_EQ(ErrorBoxText(*app, form3), kCannotDelete + L"ショートカットではありません。");
+
+    EXPECT_EQ(OutsideText(), kDiary);
+    EXPECT_TRUE(e2e::FileExists(folder + L"\\罠.lnk"));
+    EXPECT_EQ(e2e::ListedNames(form3), Names{L"罠.lnk"});
+}
+
+TEST_F(PlantedLink, AShortcutOfTheLinksNameReplacesTheLinkAndKeepsTheFile) {
+    ASSERT_TRUE(e2e::MakeUnixLink(folder + L"\\罠.lnk", outside)) << "could not plant the link";
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const HWND form3 = e2e::OpenSendToEditor(*app);
+    ASSERT_TRUE(form3);
+
+    e2e::SetControlText(form3, IDC_FORM3_TEXT1, app->exePath());
+    ASSERT_TRUE(e2e::ClickButton(form3, IDC_FORM3_COMMAND2));
+    const HWND box = e2e::WaitForDialogTitled(app->pid(), L"ファイル名", e2e::kDefaultTimeout, form3);
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(e2e::AnswerInputBox(box, L"罠"));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return !e2e::ShortcutTarget(folder + L"\\罠.lnk").empty(); }));
+
+    EXPECT_EQ(OutsideText(), kDiary) << "the shortcut was written through the link";
+    EXPECT_EQ(_wcsicmp(e2e::ShortcutTarget(folder + L"\\罠.lnk").c_str(), app->exePath().c_str()), 0);
+    EXPECT_FALSE(e2e::WaitForDialogTitled(app->pid(), L"エラー", e2e::milliseconds{300}, form3));
 }
 
 struct BadLink {

@@ -20,12 +20,17 @@ std::wstring SendToFolder() {
 }
 
 bool MakeFile(const std::wstring& folder, const std::wstring& name) {
+    // Header size 0x4C, the shell link class id, and the rest of the header zero.
+    unsigned char header[0x4C] = {0x4C, 0x00, 0x00, 0x00, 0x01, 0x14, 0x02, 0x00, 0x00, 0x00,
+                                  0x00, 0x00, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
     const std::wstring path = folder + L"\\" + name;
     const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = ::WriteFile(h, header, sizeof header, &written, nullptr) && written == sizeof header;
     ::CloseHandle(h);
-    return true;
+    return ok;
 }
 
 bool FileExists(const std::wstring& path) {

@@ -17,7 +17,8 @@ inline constexpr wchar_t kForm3Caption[] = L"送るに追加するソフト";
 
 // The prefix's Send To folder, as the shell resolves it for the test itself.
 std::wstring SendToFolder();
-// Makes an empty file of that name in the folder (its content does not matter to a list).
+// Makes a file of that name in the folder holding a bare shortcut header: an empty
+// shortcut, which the editor lists and may delete.
 bool MakeFile(const std::wstring& folder, const std::wstring& name);
 bool FileExists(const std::wstring& path);
 // Empties the Send To folder of its files, so each test starts from what it puts there.

@@ -5,15 +5,21 @@
 
 #include <objbase.h>
 #include <shellapi.h>
+#include <shlwapi.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "sendto/com_ptr.h"
+#include "sendto/unique_pidl.h"
+#include "support/unix_link.h"
 
 namespace {
 
@@ -143,6 +149,172 @@ TEST(ShellFolders, AFolderThatDoesNotExistGetsNoShortcut) {
     EXPECT_FALSE(sendto::WriteShortcut(L"C:\\no-such-folder-7c1d", L"x", ProgramPath(), L""));
 }
 
+void WriteText(const std::wstring& path, const std::string& text) {
+    const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ::WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    ::CloseHandle(h);
+}
+
+std::string ReadText(const std::wstring& path) {
+    const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return "(unreadable)";
+    std::string text(4096, '\0');
+    DWORD read = 0;
+    ::ReadFile(h, text.data(), static_cast<DWORD>(text.size()), &read, nullptr);
+    ::CloseHandle(h);
+    text.resize(read);
+    return text;
+}
+
+// Every entry of the folder (files and folders), sorted.
+std::vector<std::wstring> EntriesOf(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(name);
+    } while (::FindNextFileW(find, &found));
+    ::FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ShellFolders, AnEntryThatLinksToAFileElsewhereIsReplacedNotWrittenThrough) {
+    const TempFolder folder(L"sendto-planted");
+    const TempFolder elsewhere(L"sendto-elsewhere");
+    const std::wstring outside = elsewhere.path() + L"\\diary.txt";
+    WriteText(outside, "not a shortcut");
+    ASSERT_TRUE(e2e::MakeUnixLink(folder.path() + L"\\x.lnk", outside)) << "could not plant the link";
+
+    ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
+
+    EXPECT_EQ(ReadText(outside), "not a shortcut") << "written through the link";
+    ShortcutContents read;
+    ASSERT_TRUE(ReadShortcut(folder.path() + L"\\x.lnk", read));
+    EXPECT_EQ(_wcsicmp(read.target.c_str(), ProgramPath().c_str()), 0);
+    EXPECT_EQ(EntriesOf(folder.path()), std::vector<std::wstring>{L"x.lnk"});  // and nothing else
+}
+
+TEST(ShellFolders, AnEntryThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
+    struct Case {
+        const char* what;
+        bool folder;  // otherwise a read-only shortcut
+    };
+    for (const Case c : {Case{"a folder of that name", true}, Case{"a read-only shortcut", false}}) {
+        const TempFolder folder(L"sendto-kept");
+        const std::wstring entry = folder.path() + L"\\x.lnk";
+        if (c.folder) {
+            ASSERT_TRUE(::CreateDirectoryW(entry.c_str(), nullptr));
+        } else {
+            ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
+            ASSERT_TRUE(::SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        const std::string before = ReadText(entry);
+
+        EXPECT_FALSE(sendto::WriteShortcut(folder.path(), L"x", folder.path(), L"")) << c.what;
+
+        EXPECT_EQ(EntriesOf(folder.path()), std::vector<std::wstring>{L"x.lnk"}) << c.what;
+        EXPECT_EQ(ReadText(entry), before) << c.what;
+        ::SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+// A chain of folders under the temp folder whose last one's path has the given length,
+// made and removed by their long-path names.
+class DeepFolder {
+public:
+    explicit DeepFolder(std::size_t length) {
+        wchar_t temp[MAX_PATH] = {};
+        ::GetTempPathW(MAX_PATH, temp);
+        std::wstring path = std::wstring(temp) + L"deep";
+        Make(path);
+        while (path.size() < length) {
+            const std::size_t left = length - path.size() - 1;  // after the backslash
+            // Steps of 40, and a last one of up to 80 that ends on the length, so that the
+            // parent stays short enough for the shell to parse.
+            const std::size_t step = left <= 80 ? left : 40;
+            path += L'\\';
+            path += std::wstring(step, L'd');
+            Make(path);
+        }
+        path_ = path;
+    }
+    ~DeepFolder() {
+        for (auto it = made_.rbegin(); it != made_.rend(); ++it) ::RemoveDirectoryW((L"\\\\?\\" + *it).c_str());
+    }
+    DeepFolder(const DeepFolder&) = delete;
+    DeepFolder& operator=(const DeepFolder&) = delete;
+
+    const std::wstring& path() const { return path_; }
+    std::wstring parent() const { return path_.substr(0, path_.rfind(L'\\')); }
+    std::wstring leaf() const { return path_.substr(path_.rfind(L'\\') + 1); }
+
+private:
+    void Make(const std::wstring& path) {
+        ::CreateDirectoryW((L"\\\\?\\" + path).c_str(), nullptr);
+        made_.push_back(path);
+    }
+    std::wstring path_;
+    std::vector<std::wstring> made_;
+};
+
+// The item list of a folder as the picker builds it: its parent parsed, then the folder
+// found among the parent's children (the shell does not parse a path past the limit).
+sendto::UniquePidl ItemOf(const std::wstring& parent, const std::wstring& leaf) {
+    LPITEMIDLIST raw = nullptr;
+    if (FAILED(::SHParseDisplayName(parent.c_str(), nullptr, &raw, 0, nullptr))) return {};
+    const sendto::UniquePidl parentItem(raw);
+    sendto::ComPtr<IShellFolder> desktop;
+    if (FAILED(::SHGetDesktopFolder(reinterpret_cast<IShellFolder**>(desktop.put_void())))) return {};
+    sendto::ComPtr<IShellFolder> folder;
+    if (FAILED(desktop->BindToObject(parentItem.get(), nullptr, IID_IShellFolder, folder.put_void()))) return {};
+    IEnumIDList* rawChildren = nullptr;
+    if (folder->EnumObjects(nullptr, SHCONTF_FOLDERS, &rawChildren) != S_OK || !rawChildren) return {};
+    sendto::ComPtr<IEnumIDList> children;
+    *reinterpret_cast<IEnumIDList**>(children.put_void()) = rawChildren;
+    LPITEMIDLIST child = nullptr;
+    while (children->Next(1, &child, nullptr) == S_OK) {
+        const sendto::UniquePidl owned(child);
+        STRRET name{};
+        wchar_t text[MAX_PATH] = {};
+        if (SUCCEEDED(folder->GetDisplayNameOf(owned.get(), SHGDN_INFOLDER | SHGDN_FORPARSING, &name)) &&
+            SUCCEEDED(::StrRetToBufW(&name, owned.get(), text, MAX_PATH)) && leaf == text)
+            return sendto::UniquePidl(::ILCombine(parentItem.get(), owned.get()));
+    }
+    return {};
+}
+
+TEST(ShellFolders, AFolderPathIsTakenWholeOrNotAtAll) {
+    struct Case {
+        std::size_t length;
+        bool mayBeUnavailable;  // past what every shell gives whole
+    };
+    // 259 is the length a shortened path has, so both sides of it.
+    for (const Case c : {Case{120, false}, Case{258, false}, Case{259, false}, Case{300, true}}) {
+        const DeepFolder folder(c.length);
+        ASSERT_EQ(folder.path().size(), c.length);
+        const sendto::UniquePidl item = ItemOf(folder.parent(), folder.leaf());
+        ASSERT_TRUE(item) << "no item list for a folder of " << c.length;
+
+        const std::optional<std::wstring> path = sendto::WholePathOf(item.get());
+        if (path || !c.mayBeUnavailable) {
+            ASSERT_TRUE(path.has_value()) << c.length;
+            EXPECT_EQ(*path, folder.path()) << c.length;
+        }
+    }
+}
+
+TEST(ShellFolders, ATargetTheShortcutCannotHoldWholeGetsNoShortcut) {
+    const TempFolder folder(L"sendto-long-target");
+    const DeepFolder deep(300);
+    EXPECT_FALSE(sendto::WriteShortcut(folder.path(), L"deep", deep.path(), L""));
+    EXPECT_TRUE(EntriesOf(folder.path()).empty()) << "a shortcut or a temporary file was left";
+}
+
 // The picker is modal: a helper thread finds it, checks it and closes it.
 class PickerDriver {
 public:
@@ -185,7 +357,8 @@ TEST(ShellFolders, PickerCancelGivesNothingAndOkGivesAFolder) {
                                          0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(owner, nullptr);
 
-    std::wstring cancelled = L"unchanged";
+    using Outcome = sendto::FolderChoice::Outcome;
+    sendto::FolderChoice cancelled{Outcome::Chosen, L"unchanged"};
     {
         PickerDriver driver(false);
         driver.setOwner(owner);
@@ -193,14 +366,17 @@ TEST(ShellFolders, PickerCancelGivesNothingAndOkGivesAFolder) {
         ASSERT_TRUE(driver.found()) << "the picker never showed";
         EXPECT_TRUE(driver.ownerWasDisabled());
     }
-    EXPECT_EQ(cancelled, L"");
+    EXPECT_EQ(cancelled.outcome, Outcome::Cancelled);
+    EXPECT_EQ(cancelled.path, L"");
 
-    std::wstring chosen;
+    sendto::FolderChoice choice;
     {
         PickerDriver driver(true);
-        chosen = sendto::BrowseForFolder(nullptr);  // no owner at all is allowed too
+        choice = sendto::BrowseForFolder(nullptr);  // no owner at all is allowed too
         ASSERT_TRUE(driver.found());
     }
+    EXPECT_EQ(choice.outcome, Outcome::Chosen);
+    const std::wstring& chosen = choice.path;
     EXPECT_FALSE(chosen.empty());
     EXPECT_TRUE(IsFolder(chosen)) << "OK gave no folder";
     EXPECT_EQ(chosen.find(L'\0'), std::wstring::npos);

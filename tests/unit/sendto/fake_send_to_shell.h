@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,15 @@ public:
     std::map<std::wstring, std::vector<std::wstring>> files;
     bool writerSucceeds = true;
     std::optional<std::wstring> deleteFailure;  // the reason a delete gives, if it fails
-    std::deque<std::wstring> pickerAnswers;     // empty: the picker is cancelled
+    std::optional<std::wstring> readFailure;    // the reason reading an entry gives, if it fails
+    // Every file starts like a shortcut unless its path is here; these start like a program.
+    std::set<std::wstring> notShortcuts;
+    std::deque<sendto::FolderChoice> pickerAnswers;  // none left: the picker is cancelled
 
     // What was asked.
     std::vector<core::WindowRef> pickerOwners;
     std::vector<Shortcut> written;
+    std::vector<std::wstring> read;
     std::vector<std::wstring> deleted;
     int listings = 0;
 
@@ -41,10 +47,10 @@ public:
         return it == files.end() ? std::vector<std::wstring>{} : it->second;
     }
 
-    std::wstring ChooseFolder(core::WindowRef owner) override {
+    sendto::FolderChoice ChooseFolder(core::WindowRef owner) override {
         pickerOwners.push_back(owner);
         if (pickerAnswers.empty()) return {};
-        std::wstring answer = pickerAnswers.front();
+        sendto::FolderChoice answer = pickerAnswers.front();
         pickerAnswers.pop_front();
         return answer;
     }
@@ -57,6 +63,19 @@ public:
         const std::wstring file = linkName + L".lnk";
         if (std::find(names.begin(), names.end(), file) == names.end()) names.push_back(file);
         return true;
+    }
+
+    std::optional<std::wstring> ReadEntryStart(const std::wstring& path, std::size_t count,
+                                               std::vector<std::uint8_t>& bytes) override {
+        read.push_back(path);
+        bytes.clear();
+        if (readFailure) return readFailure;
+        bytes = notShortcuts.count(path) ? std::vector<std::uint8_t>{'M', 'Z', 0x90, 0x00}
+                                         : std::vector<std::uint8_t>{0x4C, 0x00, 0x00, 0x00, 0x01, 0x14, 0x02, 0x00,
+                                                                     0x00, 0x00, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x00,
+                                                                     0x00, 0x00, 0x00, 0x46, 0x81, 0x00, 0x00, 0x00};
+        if (bytes.size() > count) bytes.resize(count);
+        return std::nullopt;
     }
 
     std::optional<std::wstring> DeleteEntry(const std::wstring& path) override {

@@ -127,14 +127,22 @@ TEST_F(Form3LogicTest, ABadNameOrTargetOrAFailedWriteIsReportedAndMakesNothing) 
 
 TEST_F(Form3LogicTest, FolderPickerFillsText2OnlyWhenAFolderIsChosen) {
     const int listings = shell.listings;
-    shell.pickerAnswers = {L"D:\\写真"};
-    EXPECT_EQ(logic.OnCommand4(kForm1), L"D:\\写真");
-    EXPECT_EQ(logic.OnCommand4(kForm1), std::nullopt);  // Cancel: Text2 keeps its text
+    shell.pickerAnswers = {{sendto::FolderChoice::Outcome::Chosen, L"D:\\写真"}};
+    EXPECT_EQ(logic.OnCommand4(kForm3, kForm1), L"D:\\写真");
+    EXPECT_EQ(logic.OnCommand4(kForm3, kForm1), std::nullopt);  // Cancel: Text2 keeps its text
     // Once the main window is gone the picker has no owner.
-    EXPECT_EQ(logic.OnCommand4(core::WindowRef::None), std::nullopt);
+    EXPECT_EQ(logic.OnCommand4(kForm3, core::WindowRef::None), std::nullopt);
+    EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(shell.pickerOwners, (std::vector<core::WindowRef>{kForm1, kForm1, core::WindowRef::None}));
     logic.OnCommand1(kForm3);
     EXPECT_EQ(shell.listings, listings);  // choosing a path reads nothing again: only add and delete do
+}
+
+TEST_F(Form3LogicTest, AFolderWhosePathCannotBeHadWholeIsRefusedAndText2KeepsItsText) {
+    shell.pickerAnswers = {{sendto::FolderChoice::Outcome::PathUnavailable, L""}};
+    EXPECT_EQ(logic.OnCommand4(kForm3, kForm1), std::nullopt);
+    EXPECT_EQ(prompts.messages, std::vector<Message>{Error(L"ショートカットを作成できませんでした。")});
+    EXPECT_TRUE(shell.written.empty());
 }
 
 TEST_F(Form3LogicTest, DeleteRemovesExactlyTheFolderBackslashAndName) {
@@ -164,6 +172,36 @@ TEST_F(Form3LogicTest, DeleteRefusesAListedNameThatIsNotAPlainFileName) {
     for (const std::wstring& name : paths) logic.OnCommand5(kForm3, name);
     EXPECT_EQ(shell.deleted, Names{});
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(Form3LogicTest, DeleteTakesOnlyAnEntryWhoseContentIsAShortcut) {
+    struct Case {
+        const char* what;
+        bool shortcut;
+        std::optional<std::wstring> readFailure;
+        std::vector<Message> messages;
+    };
+    const std::wstring path = kFolder + L"\\B.lnk";
+    const Case cases[] = {
+        {"a shortcut", true, std::nullopt, {}},
+        {"another file", false, std::nullopt, {Error(L"項目を削除できませんでした。\r\nショートカットではありません。")}},
+        {"unreadable", true, L"アクセスが拒否されました。",
+         {Error(L"項目を削除できませんでした。\r\nアクセスが拒否されました。")}},
+    };
+    for (const Case& c : cases) {
+        fakes::FakePrompts prompts;
+        fakes::FakeSendToShell shell;
+        shell.files[kFolder] = {L"B.lnk"};
+        if (!c.shortcut) shell.notShortcuts.insert(path);
+        shell.readFailure = c.readFailure;
+        sendto::Form3Logic logic(prompts, shell);
+        logic.Load(kForm3);
+
+        EXPECT_TRUE(logic.OnCommand5(kForm3, L"B.lnk")) << c.what;  // the list is read again either way
+        EXPECT_EQ(shell.read, Names{path}) << c.what;
+        EXPECT_EQ(shell.deleted, c.messages.empty() ? Names{path} : Names{}) << c.what;
+        EXPECT_EQ(prompts.messages, c.messages) << c.what;
+    }
 }
 
 TEST_F(Form3LogicTest, AFailedDeleteGivesTheReasonAndTheListIsReadAgain) {

@@ -47,6 +47,23 @@ TEST(LinkName, TheWholeShortcutPathMustStayWithinThePathLimit) {
     EXPECT_TRUE(sendto::IsPlainFileName(std::wstring(251, L'あ')));  // only the path is too long
 }
 
+TEST(LinkName, TheFileNameWithItsSuffixMustFitTheFileSystem) {
+    // At a drive root the path limit leaves room for a name the file system cannot take:
+    // a file name, ".lnk" included, holds at most 255 UTF-16 units.
+    struct Case {
+        std::wstring name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {std::wstring(251, L'あ'), true},
+        {std::wstring(252, L'あ'), false},
+        // U+1F600 as Windows hands it over: a pair of surrogates, two units
+        {std::wstring(249, L'a') + L"\xD83D\xDE00", true},
+        {std::wstring(250, L'a') + L"\xD83D\xDE00", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sendto::IsAcceptableLinkName(L"D:\\", c.name), c.accepted) << c.name.size();
+}
+
 TEST(LinkName, NoShortcutGoesIntoAnUnresolvedFolder) {
     EXPECT_FALSE(sendto::IsAcceptableLinkName(L"", L"メモ帳"));
 }

@@ -27,6 +27,9 @@ TEST(SendToListing, PathsAreFolderBackslashAndName) {
     EXPECT_EQ(sendto::EntryPath(folder, L"メモ帳.lnk"), L"C:\\users\\太郎\\SendTo\\メモ帳.lnk");
     EXPECT_EQ(sendto::ShortcutPathFor(folder, L"メモ帳"), L"C:\\users\\太郎\\SendTo\\メモ帳.lnk");
     EXPECT_EQ(sendto::ShortcutPathFor(folder, L"a.lnk"), L"C:\\users\\太郎\\SendTo\\a.lnk.lnk");
+    // A drive root already ends in its backslash.
+    EXPECT_EQ(sendto::EntryPath(L"D:\\", L"メモ帳.lnk"), L"D:\\メモ帳.lnk");
+    EXPECT_EQ(sendto::ShortcutPathFor(L"D:\\", L"メモ帳"), L"D:\\メモ帳.lnk");
 }
 
 }  // namespace
