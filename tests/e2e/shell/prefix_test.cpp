@@ -3,6 +3,7 @@
 // And in both, the program's icon sits in the taskbar at the foot of the desktop.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 
 #include "support/desktop.h"
