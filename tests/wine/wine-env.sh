@@ -1,10 +1,28 @@
 # Shared by the Wine scripts: the environment of one prefix and its own X display.
-#   source wine-env.sh PREFIX
+#   source wine-env.sh PREFIX [win64|win32]
+# The kind of prefix is the one given, else the one the prefix already is, else win64 (as
+# on 64-bit Windows, where the 32-bit exe runs under WoW64). WINEARCH is always set: with
+# the 64-bit Wine installed, a new prefix would otherwise become 64-bit whatever `wine`
+# runs. Programs in the prefix see the kind as POKOMARU_PREFIX_ARCH.
 export WINEPREFIX=$1
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-unset WINEARCH
+
+# The kind of an existing prefix, from the mark Wine writes into its registry; nothing for
+# a folder that is not a prefix yet.
+prefix_arch_of() {
+  sed -n 's/^#arch=\(win32\|win64\)$/\1/p;/^#arch=/q' "$1/system.reg" 2>/dev/null || true
+}
+
+WINEARCH=${2:-$(prefix_arch_of "$WINEPREFIX")}
+WINEARCH=${WINEARCH:-win64}
+case $WINEARCH in
+  win64) wine_native=/usr/lib/wine/wine64 ;;  # Debian keeps the 64-bit loader off PATH
+  win32) wine_native=wine ;;
+  *) echo "unknown kind of Wine prefix: $WINEARCH" >&2; return 2 ;;
+esac
+export WINEARCH POKOMARU_PREFIX_ARCH=$WINEARCH
 xvfb_pid=
 
 start_xvfb() {
