@@ -6,11 +6,11 @@
 
 namespace launcher {
 
-void ApplyLauncherFile(const std::vector<LauncherEntry>& read, SlotNames& names,
+void ApplyLauncherFile(const std::vector<StoredEntry>& read, SlotNames& names,
                        LaunchPaths& paths) {
     for (std::size_t k = 0; k < read.size() && k < kSlotCount; ++k) {
-        names[k] = read[k].name;
-        paths[k] = read[k].path;
+        names[k] = read[k].entry.name;
+        paths[k] = read[k].entry.path;
     }
 }
 

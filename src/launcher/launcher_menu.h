@@ -26,7 +26,7 @@ void StartLauncherEntry(core::Prompts& prompts, core::System& system, core::Wind
                         const LauncherMenu& menu, std::int16_t index);
 
 // The file's pairs into a window's names and paths, slot by slot.
-void ApplyLauncherFile(const std::vector<LauncherEntry>& read, SlotNames& names,
+void ApplyLauncherFile(const std::vector<StoredEntry>& read, SlotNames& names,
                        LaunchPaths& paths);
 
 }  // namespace launcher
