@@ -14,6 +14,17 @@ void ApplyLauncherFile(const std::vector<StoredEntry>& read, SlotNames& names,
     }
 }
 
+MenuCaption MenuCaptionOf(std::wstring_view name) {
+    if (name == L"-") return {true, {}};
+    MenuCaption caption;
+    for (wchar_t c : name) {
+        if (c == L'&') caption.text += L"&&";
+        else if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) caption.text += L' ';
+        else caption.text += c;
+    }
+    return caption;
+}
+
 void LoadLauncherMenu(LauncherStorage& storage, LauncherMenu& menu) {
     for (auto& caption : menu.captions) caption = kUnregisteredName;
     ApplyLauncherFile(storage.ReadLauncherFile(), menu.captions, menu.paths);
