@@ -130,9 +130,12 @@ TEST(LauncherMenu, NamesShowAsWrittenAndADashIsASeparator) {
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);
     const std::wstring dataDat = app->folder() + L"\\Data.dat";
+    const std::wstring program = app->folder() + L"\\last.exe";
+    ASSERT_TRUE(launcher_e2e::PlaceMarkerProgram(program));
+    const std::string programAnsi(program.begin(), program.end());  // ASCII folder names
     ASSERT_TRUE(launcher_e2e::WriteBytes(
         dataDat, DataDat({{"A&B", "C:\\a.exe"}, {"&&x", "C:\\x.exe"}, {"tab\there\bend", "C:\\t.exe"},
-                          {"-", "C:\\dash.exe"}, {"last", "C:\\l.exe"}})));
+                          {"-", "C:\\dash.exe"}, {"last", programAnsi}})));
     ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN));
     auto menus = app->ReadMenus();
     ASSERT_TRUE(menus);
@@ -151,7 +154,10 @@ TEST(LauncherMenu, NamesShowAsWrittenAndADashIsASeparator) {
         EXPECT_EQ(item.caption, first[i].caption) << "slot " << i;
         EXPECT_EQ(item.separator, first[i].separator) << "slot " << i;
     }
-    EXPECT_TRUE(e2e::DismissPopupMenus(app->pid()));
+    // The entry after the separator still starts its own slot's program.
+    ASSERT_TRUE(app->Choose({L"ソフトの起動", L"last"}));
+    EXPECT_TRUE(launcher_e2e::MarkerProgramRan(program));
+    EXPECT_TRUE(e2e::MessageBoxesOf(app->pid()).empty());
 
     // The separator turns back into an entry when its name changes; the rest stays.
     ASSERT_TRUE(launcher_e2e::WriteBytes(
