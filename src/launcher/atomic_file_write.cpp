@@ -78,9 +78,9 @@ std::wstring FinalPathOf(const std::wstring& path) {
     }
 }
 
-// What the new file takes over from the old one; the rest, read-only above all, is not
-// carried over.
-constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+// What the new file takes over from the old one. It is also marked for backup, as any
+// write of the old file would have marked it.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 }  // namespace
 
@@ -92,13 +92,13 @@ DWORD ReplaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     if (!exists && missing != ERROR_FILE_NOT_FOUND) return missing;
     const std::wstring target = exists ? FinalPathOf(path) : path;
 
-    DWORD keptAttributes = FILE_ATTRIBUTE_NORMAL;
+    DWORD newAttributes = 0;  // the system's own for a new file
     if (exists) {
         const DWORD attributes = ::GetFileAttributesW(target.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) return ::GetLastError();
         // The rename would replace a read-only file under Wine; the user protected it.
         if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
-        if (attributes & kKeptAttributes) keptAttributes = attributes & kKeptAttributes;
+        newAttributes = (attributes & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
     }
 
     const std::wstring folder = ProgramFolderOf(target);
@@ -115,7 +115,8 @@ DWORD ReplaceFileAtomically(const std::wstring& path, std::string_view bytes) {
         // On the disk before the rename, or a crash could leave an empty Data.dat.
         if (!::FlushFileBuffers(file.get())) return ::GetLastError();
     }  // closed: a file still open cannot take the target's place
-    if (!::SetFileAttributesW(temp.path().c_str(), keptAttributes)) return ::GetLastError();
+    if (newAttributes != 0 && !::SetFileAttributesW(temp.path().c_str(), newAttributes))
+        return ::GetLastError();
 
     if (!exists) {
         // The first save: nothing to replace. Without MOVEFILE_REPLACE_EXISTING, so a

@@ -181,6 +181,7 @@ TEST(LauncherFileTest, AReadOnlyFileFailsAsAccessDeniedAndKeepsItsBytes) {
     ::SetFileAttributesW(dataDat.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// The new file is marked for backup, as a write of the old one would mark it.
 TEST(LauncherFileTest, TheNewFileKeepsTheOldOnesHiddenAndSystemAttributes) {
     const std::wstring folder = FreshFolder(L"hidden");
     const std::wstring dataDat = folder + L"\\Data.dat";
@@ -194,7 +195,8 @@ TEST(LauncherFileTest, TheNewFileKeepsTheOldOnesHiddenAndSystemAttributes) {
     std::string cleared;
     for (int i = 0; i < 8; ++i) cleared += "*****\r\n\r\n";
     EXPECT_EQ(ReadBytes(dataDat), cleared);
-    EXPECT_EQ(::GetFileAttributesW(dataDat.c_str()) & kept, kept);
+    EXPECT_EQ(::GetFileAttributesW(dataDat.c_str()) & (kept | FILE_ATTRIBUTE_ARCHIVE),
+              kept | FILE_ATTRIBUTE_ARCHIVE);
     ::SetFileAttributesW(dataDat.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
