@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <map>
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -59,6 +60,7 @@ struct ComposeCase {
     KeptFileLines kept;
     Outcome expected;
 };
+void PrintTo(const ComposeCase& c, std::ostream* os) { *os << c.what; }
 
 LauncherList With(std::initializer_list<std::pair<std::size_t, LauncherEntry>> slots) {
     LauncherList list = Cleared();
@@ -136,6 +138,7 @@ struct TextCase {
     SaveRefusal refusal;
     std::wstring expected;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << "slot " << c.refusal.slot; }
 
 class SaveRefusalTextTest : public ::testing::TestWithParam<TextCase> {};
 
