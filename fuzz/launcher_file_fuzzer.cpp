@@ -1,7 +1,9 @@
 // Data.dat as any program, editor or damaged disk could leave it. The reader must give at
 // most eight pairs, the same pairs as a line splitter written here from the format's rules,
 // touch no byte beyond the lines it needs, and its output must survive a write and a
-// read unchanged.
+// read unchanged. Then the same input as an editor's list, some lines kept as read and the
+// others turned into text: whatever the save accepts must read back as that list, and
+// whatever it refuses must be a line that would not.
 #include <sanitizer/asan_interface.h>
 
 #include <algorithm>
@@ -11,10 +13,12 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "fuzz_check.h"
 #include "launcher/launcher_file_format.h"
+#include "launcher/launcher_file_writer.h"
 
 namespace {
 
@@ -91,6 +95,150 @@ std::vector<char>& Buffer() {
     return buffer;
 }
 
+// A small code page of the same shape as the real one: ASCII in one byte, three blocks of
+// characters in two, whose second byte may be anything, a CR included; the rest has no
+// form. Its decoding undoes its encoding.
+class ToyCodePage final : public launcher::LauncherCodePage {
+public:
+    std::optional<std::string> Encode(std::wstring_view text) const override {
+        std::string bytes;
+        for (wchar_t c : text) {
+            if (c < 0x80) {
+                bytes += static_cast<char>(c);
+                continue;
+            }
+            const int lead = Lead(c);
+            if (lead < 0) return std::nullopt;
+            bytes += static_cast<char>(lead);
+            bytes += static_cast<char>(c & 0xFF);
+        }
+        return bytes;
+    }
+    std::optional<std::string> EncodePath(std::wstring_view path) const override { return Encode(path); }
+
+    static std::wstring Decode(std::string_view bytes) {
+        std::wstring text;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            if (b < 0x80 || i + 1 == bytes.size()) {
+                text += static_cast<wchar_t>(b);
+                continue;
+            }
+            const auto trail = static_cast<unsigned char>(bytes[++i]);
+            text += static_cast<wchar_t>((Block(b) << 8) | trail);
+        }
+        return text;
+    }
+
+private:
+    // Leads 0x81-0x90 for U+3000-U+3FFF, 0xE0 for U+FFxx, 0xE1 for U+22xx.
+    static int Lead(wchar_t c) {
+        if (c >= 0x3000 && c < 0x4000) return 0x81 + ((c - 0x3000) >> 8);
+        if (c > 0xFFFF) return -1;
+        if ((c & 0xFF00) == 0xFF00) return 0xE0;
+        if ((c & 0xFF00) == 0x2200) return 0xE1;
+        return -1;
+    }
+    static unsigned Block(unsigned lead) {
+        if (lead == 0xE0) return 0xFF;
+        if (lead == 0xE1) return 0x22;
+        return 0x30 + (lead - 0x81);
+    }
+};
+
+// A line of the input as text typed into the editor: bytes below 0x80 stand for
+// themselves (0x0B for a CR, which a read line never holds), 0x80-0x8F with the next byte
+// for a character of two bytes, a few for the name variants and characters without a form.
+std::wstring Typed(std::string_view bytes) {
+    static constexpr wchar_t kSpecial[] = {L'\x301C', L'\x2016', L'\x2212', L'\x00A2', L'\x00A3',
+                                           L'\x00AC', L'\xD800', L'\x20AC', L'\xFF5E'};
+    std::wstring text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b == 0x0B) text += L'\r';
+        else if (b < 0x80) text += static_cast<wchar_t>(b);
+        else if (b < 0x90)
+            text += i + 1 < bytes.size()
+                        ? static_cast<wchar_t>(0x3000 + ((b - 0x80) << 8) + static_cast<unsigned char>(bytes[++i]))
+                        : L'\x3000';
+        else if (b < 0x90 + std::size(kSpecial)) text += kSpecial[b - 0x90];
+        else text += static_cast<wchar_t>(0xFF00 + b);
+    }
+    return text;
+}
+
+// The editor's list made from the slots read: a line whose first byte is odd is kept as
+// read, any other is typed anew.
+struct EditorList {
+    launcher::LauncherList list;
+    launcher::KeptFileLines kept;
+};
+
+EditorList FromSlots(const std::array<FilePair, kSlotCount>& slots) {
+    EditorList edited;
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        const auto keep = [](const std::string& line) { return !line.empty() && (line[0] & 1); };
+        edited.list[i] = {Typed(slots[i].name), Typed(slots[i].path)};
+        if (keep(slots[i].name)) edited.kept[i].name = slots[i].name;
+        if (keep(slots[i].path)) edited.kept[i].path = slots[i].path;
+    }
+    return edited;
+}
+
+// The save's oracle: accepted lists read back, each line as its kept bytes or as its
+// text (a name with its variants stored); a refusal names the first line that cannot be
+// stored, with a reason that holds.
+void CheckSave(const EditorList& edited) {
+    const ToyCodePage codePage;
+    const auto composed = launcher::ComposeLauncherFile(edited.list, edited.kept, codePage);
+    struct Line {
+        std::wstring text;
+        const std::optional<std::string>* kept;
+        launcher::FileLine which;
+    };
+    std::vector<Line> lines;
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        lines.push_back({launcher::NameForFile(edited.list[i].name), &edited.kept[i].name, launcher::FileLine::Name});
+        lines.push_back({edited.list[i].path, &edited.kept[i].path, launcher::FileLine::Path});
+    }
+
+    if (const auto* bytes = std::get_if<std::string>(&composed)) {
+        const std::vector<FilePair> reread = launcher::ParseLauncherFile(*bytes);
+        FUZZ_CHECK(reread.size() == kSlotCount);
+        FUZZ_CHECK(launcher::FormatLauncherFile(Slots(reread)) == *bytes);
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const FilePair& pair = reread[n / 2];
+            const std::string& got = n % 2 == 0 ? pair.name : pair.path;
+            if (*lines[n].kept) FUZZ_CHECK(got == **lines[n].kept);
+            else FUZZ_CHECK(ToyCodePage::Decode(got) == lines[n].text);
+        }
+        return;
+    }
+
+    const auto& refusal = std::get<launcher::SaveRefusal>(composed);
+    const std::size_t at = 2 * refusal.slot + (refusal.line == launcher::FileLine::Path ? 1 : 0);
+    FUZZ_CHECK(at < lines.size());
+    for (std::size_t n = 0; n <= at; ++n) {
+        const std::optional<std::string> encoded = *lines[n].kept ? **lines[n].kept : codePage.Encode(lines[n].text);
+        const bool storable = encoded && !launcher::LineProblem(*encoded);
+        if (n < at) {
+            FUZZ_CHECK(storable);
+            continue;
+        }
+        FUZZ_CHECK(!storable);
+        if (!encoded) {
+            FUZZ_CHECK(refusal.problem == launcher::SaveProblem::Unstorable);
+            FUZZ_CHECK(refusal.character.has_value());
+            FUZZ_CHECK(*refusal.character < 0x10000 &&
+                       lines[n].text.find(static_cast<wchar_t>(*refusal.character)) != std::wstring::npos);
+            FUZZ_CHECK(!codePage.Encode(std::wstring(1, static_cast<wchar_t>(*refusal.character))));
+        } else {
+            FUZZ_CHECK(refusal.problem == *launcher::LineProblem(*encoded));
+        }
+        FUZZ_CHECK(!launcher::SaveRefusalText(refusal).empty());
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -128,5 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      [](std::string_view line) { return line.size() <= kMaxLineBytes; });
     if (ref.lines.size() == kLineCount && ref.allCrLf && noneCut && ref.needed == size)
         FUZZ_CHECK(written == input);
+
+    CheckSave(FromSlots(slots));
     return 0;
 }

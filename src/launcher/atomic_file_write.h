@@ -8,9 +8,11 @@
 
 namespace launcher {
 
-// Writes the bytes to a new file in the target's folder, flushes and closes it, then
-// puts it in the target's place in one step. On any failure the target is exactly as
-// it was and the new file is gone. ERROR_SUCCESS, or the system's error code.
-DWORD ReplaceFileAtomically(const std::wstring& target, std::string_view bytes);
+// Writes the bytes to a new file in the folder of the file the path finally names (links
+// followed), flushes and closes it, gives it the old file's hidden and system attributes
+// and marks it for backup, then puts it in the old file's place in one step. A read-only file is not
+// replaced (ERROR_ACCESS_DENIED). On any failure the old file is exactly as it was and
+// the new file is gone. ERROR_SUCCESS, or the system's error code.
+DWORD ReplaceFileAtomically(const std::wstring& path, std::string_view bytes);
 
 }  // namespace launcher

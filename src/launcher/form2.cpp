@@ -3,9 +3,11 @@
 #include "form1_ids.h"
 #include "form2_ids.h"
 #include "form2_layout.h"
+#include "launcher/launcher_file_writer.h"
 #include "launcher/launcher_texts.h"
 #include "platform/fatal_error.h"
 #include "platform/hidden_owner_window.h"
+#include "platform/input_box.h"
 #include "platform/modeless_windows.h"
 #include "platform/window_layout.h"
 #include "platform/window_lifetime.h"
@@ -14,6 +16,10 @@
 namespace launcher {
 
 namespace {
+
+// A name typed or pasted into a box, or into the input box, always fits its line in
+// Data.dat; a longer text set from outside is refused by the save, naming its row.
+static_assert(platform::kInputBoxMaxChars <= kMaxTextChars);
 
 // A fixed dialog border and a close box only; shown once it is complete.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -105,6 +111,8 @@ bool Form2::OnInitDialog() {
     const platform::ScreenDpi dpi = platform::GetScreenDpi();
     platform::PlaceWindowClient(hwnd_, kForm2Window, dpi);
     if (!platform::CreateControls(hwnd_, kForm2Controls, dpi)) return false;
+    for (int i = 0; i < static_cast<int>(kSlotCount); ++i)
+        ::SendDlgItemMessageW(hwnd_, IDC_FORM2_RTEXT_0 + i, EM_LIMITTEXT, kMaxTextChars, 0);
 
     editor_.emplace(prompts_, system_, storage_, *this, static_cast<core::WindowRef>(
                                                             reinterpret_cast<std::uintptr_t>(hwnd_)));

@@ -20,8 +20,23 @@ std::optional<std::size_t> Slot(std::int16_t index) {
 void LauncherEditor::Load() {
     SlotNames names;
     for (std::size_t i = 0; i < kSlotCount; ++i) names[i] = kUnregisteredName;
-    ApplyLauncherFile(storage_.ReadLauncherFile(), names, paths_);
-    for (std::size_t i = 0; i < kSlotCount; ++i) view_.SetName(i, names[i]);
+    read_ = storage_.ReadLauncherFile();
+    ApplyLauncherFile(read_, names, paths_);
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        view_.SetName(i, names[i]);
+        // What the box shows, which may differ from the text read (a box ends its text at
+        // a NUL): the name counts as changed only when the user changes what is shown.
+        shownNames_[i] = view_.Name(i);
+    }
+}
+
+KeptFileLines LauncherEditor::UnchangedLines() const {
+    KeptFileLines kept;
+    for (std::size_t k = 0; k < read_.size() && k < kSlotCount; ++k) {
+        if (view_.Name(k) == shownNames_[k]) kept[k].name = read_[k].lines.name;
+        if (paths_[k] == read_[k].entry.path) kept[k].path = read_[k].lines.path;
+    }
+    return kept;
 }
 
 void LauncherEditor::OnEditAdd(std::int16_t index) {
@@ -58,7 +73,7 @@ void LauncherEditor::OnAddFormat(std::int16_t index) {
 void LauncherEditor::OnCommand3() {
     LauncherList list;
     for (std::size_t i = 0; i < kSlotCount; ++i) list[i] = {view_.Name(i), paths_[i]};
-    if (const auto failure = storage_.WriteLauncherFile(list)) {
+    if (const auto failure = storage_.WriteLauncherFile(list, UnchangedLines())) {
         // The old file is as it was and the window stays open with everything in it,
         // so the user can try again or note the entries down.
         std::wstring text(kSaveFailedText);

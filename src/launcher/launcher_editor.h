@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/prompts.h"
 #include "core/system.h"
@@ -41,12 +42,18 @@ public:
     const LaunchPaths& paths() const noexcept { return paths_; }
 
 private:
+    // The lines of the file that the user left as they were read: written back as their
+    // own bytes, whatever the code page makes of them.
+    KeptFileLines UnchangedLines() const;
+
     core::Prompts& prompts_;
     core::System& system_;
     LauncherStorage& storage_;
     LauncherEditorView& view_;
     core::WindowRef window_;
     LaunchPaths paths_;
+    std::vector<StoredEntry> read_;  // what the load found
+    SlotNames shownNames_;           // what the boxes showed right after the load
     core::OpenDialogMemory openDialog_;  // lives as long as the window is open
 };
 

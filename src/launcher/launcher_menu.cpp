@@ -6,12 +6,23 @@
 
 namespace launcher {
 
-void ApplyLauncherFile(const std::vector<LauncherEntry>& read, SlotNames& names,
+void ApplyLauncherFile(const std::vector<StoredEntry>& read, SlotNames& names,
                        LaunchPaths& paths) {
     for (std::size_t k = 0; k < read.size() && k < kSlotCount; ++k) {
-        names[k] = read[k].name;
-        paths[k] = read[k].path;
+        names[k] = read[k].entry.name;
+        paths[k] = read[k].entry.path;
     }
+}
+
+MenuCaption MenuCaptionOf(std::wstring_view name) {
+    if (name == L"-") return {true, {}};
+    MenuCaption caption;
+    for (wchar_t c : name) {
+        if (c == L'&') caption.text += L"&&";
+        else if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) caption.text += L' ';
+        else caption.text += c;
+    }
+    return caption;
 }
 
 void LoadLauncherMenu(LauncherStorage& storage, LauncherMenu& menu) {

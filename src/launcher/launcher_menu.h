@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/prompts.h"
 #include "core/system.h"
@@ -25,8 +28,19 @@ void LoadLauncherMenu(LauncherStorage& storage, LauncherMenu& menu);
 void StartLauncherEntry(core::Prompts& prompts, core::System& system, core::WindowRef owner,
                         const LauncherMenu& menu, std::int16_t index);
 
+// How a launcher item shows a name. The name "-" makes the item a separator, keeping its
+// place; any other name shows as it is written: every "&" doubled, so that no letter is
+// taken as an access key, and control characters, which would split or right-align the
+// caption, as blanks. The name itself, in the file and the editor, stays as it is.
+struct MenuCaption {
+    bool separator = false;
+    std::wstring text;  // empty for a separator
+    bool operator==(const MenuCaption&) const = default;
+};
+MenuCaption MenuCaptionOf(std::wstring_view name);
+
 // The file's pairs into a window's names and paths, slot by slot.
-void ApplyLauncherFile(const std::vector<LauncherEntry>& read, SlotNames& names,
+void ApplyLauncherFile(const std::vector<StoredEntry>& read, SlotNames& names,
                        LaunchPaths& paths);
 
 }  // namespace launcher

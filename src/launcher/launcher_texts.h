@@ -12,8 +12,22 @@ inline constexpr std::wstring_view kStartFailedText =
     L"ファイルが見つかりません。または設定が不正です。\r\n設定をやり直すことをお勧めします。";
 inline constexpr std::wstring_view kStartFailedTitle = L"エラーです";
 
-// Followed by CR LF and the system's reason.
+// Followed by CR LF and the system's reason, or one of the reasons below.
 inline constexpr std::wstring_view kSaveFailedText = L"登録内容を保存できませんでした。";
+
+// A row the file cannot hold as it is: "3行目のソフト名が長すぎます。" and the like, the
+// row's number first.
+inline constexpr std::wstring_view kRowSuffix = L"行目の";
+inline constexpr std::wstring_view kNameLine = L"ソフト名";
+inline constexpr std::wstring_view kPathLine = L"パス";
+inline constexpr std::wstring_view kTooLongText = L"が長すぎます。";
+inline constexpr std::wstring_view kLineBreakText = L"に改行は使えません。";
+// Around the character that cannot be stored and its code: の「€」（U+20AC）は….
+inline constexpr std::wstring_view kCharacterOpen = L"の「";
+inline constexpr std::wstring_view kCharacterClose = L"」（";
+inline constexpr std::wstring_view kUnstorableText = L"）は保存できない文字です。";
+// When no single character is to blame.
+inline constexpr std::wstring_view kUnstorableLineText = L"に保存できない文字があります。";
 
 inline constexpr std::wstring_view kProgramFilter =
     L"実行ファイル（*.exe）|*.exe|その他の実行ファイル（*.scr;*.bat;*.com）|*.scr;*.bat;*.com";

@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <variant>
 #include <vector>
 
 #include "launcher/atomic_file_write.h"
 #include "launcher/launcher_file_format.h"
+#include "launcher/launcher_file_writer.h"
 #include "platform/ansi_text.h"
 #include "platform/system_error_text.h"
 #include "platform/unique_handle.h"
@@ -50,8 +52,9 @@ std::string ReadBounded(const std::wstring& path) {
 
 // The path in bytes of the code page; for a character the page cannot hold, the
 // path's short 8.3 form, which is plain ASCII, if the file system has one.
-std::optional<std::string> PathToAnsi(const std::wstring& path) {
-    if (auto ansi = platform::ToAnsi(path)) return ansi;
+std::optional<std::string> PathToAnsi(std::wstring_view text) {
+    if (auto ansi = platform::ToAnsi(text)) return ansi;
+    const std::wstring path(text);
     const DWORD needed = ::GetShortPathNameW(path.c_str(), nullptr, 0);
     if (needed == 0) return std::nullopt;
     std::vector<wchar_t> buffer(needed);
@@ -59,6 +62,16 @@ std::optional<std::string> PathToAnsi(const std::wstring& path) {
     if (length == 0 || length >= needed) return std::nullopt;
     return platform::ToAnsi(std::wstring_view(buffer.data(), length));
 }
+
+class AnsiCodePage final : public LauncherCodePage {
+public:
+    std::optional<std::string> Encode(std::wstring_view text) const override {
+        return platform::ToAnsi(text);
+    }
+    std::optional<std::string> EncodePath(std::wstring_view path) const override {
+        return PathToAnsi(path);
+    }
+};
 
 }  // namespace
 
@@ -68,23 +81,22 @@ Win32LauncherStorage::Win32LauncherStorage()
 Win32LauncherStorage::Win32LauncherStorage(std::wstring folder)
     : path_(LauncherFilePath(folder)) {}
 
-std::vector<LauncherEntry> Win32LauncherStorage::ReadLauncherFile() {
-    std::vector<LauncherEntry> entries;
-    for (const FilePair& pair : ParseLauncherFile(ReadBounded(path_)))
-        entries.push_back({platform::FromAnsi(pair.name), platform::FromAnsi(pair.path)});
+std::vector<StoredEntry> Win32LauncherStorage::ReadLauncherFile() {
+    std::vector<StoredEntry> entries;
+    for (FilePair& pair : ParseLauncherFile(ReadBounded(path_))) {
+        LauncherEntry entry{platform::FromAnsi(pair.name), platform::FromAnsi(pair.path)};
+        entries.push_back({std::move(entry), std::move(pair)});
+    }
     return entries;
 }
 
-std::optional<std::wstring> Win32LauncherStorage::WriteLauncherFile(const LauncherList& list) {
-    std::array<FilePair, kSlotCount> pairs;
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
-        auto name = platform::ToAnsi(list[i].name);
-        auto path = PathToAnsi(list[i].path);
-        // A stand-in character would save a different name or a path to nowhere.
-        if (!name || !path) return platform::SystemErrorText(ERROR_NO_UNICODE_TRANSLATION);
-        pairs[i] = {std::move(*name), std::move(*path)};
-    }
-    if (const DWORD error = ReplaceFileAtomically(path_, FormatLauncherFile(pairs)))
+std::optional<std::wstring> Win32LauncherStorage::WriteLauncherFile(const LauncherList& list,
+                                                                    const KeptFileLines& kept) {
+    // A stand-in character would save a different name or a path to nowhere, and a line
+    // the reader cuts would lose the rows after it: such a list is refused, naming the row.
+    const auto composed = ComposeLauncherFile(list, kept, AnsiCodePage());
+    if (const auto* refusal = std::get_if<SaveRefusal>(&composed)) return SaveRefusalText(*refusal);
+    if (const DWORD error = ReplaceFileAtomically(path_, std::get<std::string>(composed)))
         return platform::SystemErrorText(error);
     return std::nullopt;
 }

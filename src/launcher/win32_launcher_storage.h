@@ -13,8 +13,9 @@ public:
     Win32LauncherStorage();
     explicit Win32LauncherStorage(std::wstring folder);
 
-    std::vector<LauncherEntry> ReadLauncherFile() override;
-    std::optional<std::wstring> WriteLauncherFile(const LauncherList& list) override;
+    std::vector<StoredEntry> ReadLauncherFile() override;
+    std::optional<std::wstring> WriteLauncherFile(const LauncherList& list,
+                                                  const KeptFileLines& kept) override;
 
     const std::wstring& path() const noexcept { return path_; }
 

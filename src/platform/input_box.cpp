@@ -21,6 +21,7 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lPara
         switch (msg) {
         case WM_INITDIALOG:
             ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+            ::SendDlgItemMessageW(dialog, kEditId, EM_LIMITTEXT, kInputBoxMaxChars, 0);
             ::SetFocus(::GetDlgItem(dialog, kEditId));
             return FALSE;  // the focus is set: the dialog manager must not move it
         case WM_COMMAND:

@@ -58,11 +58,13 @@ void Form1::LoadLauncherMenu() {
         // Every right press reloads the list; items whose caption did not change are left
         // alone, which keeps the press-to-menu time close to that of a bare tray menu.
         if (shownCaptions_[i] == launcherMenu_.captions[i]) continue;
-        std::wstring caption = launcherMenu_.captions[i];
+        launcher::MenuCaption caption = launcher::MenuCaptionOf(launcherMenu_.captions[i]);
         MENUITEMINFOW item{};
         item.cbSize = sizeof item;
-        item.fMask = MIIM_STRING;
-        item.dwTypeData = caption.data();
+        // The type too, so that an item turns back from a separator into text.
+        item.fMask = MIIM_FTYPE | MIIM_STRING;
+        item.fType = caption.separator ? MFT_SEPARATOR : MFT_STRING;
+        item.dwTypeData = caption.text.data();
         // By command: the items sit in the launcher submenu of the popup.
         if (::SetMenuItemInfoW(popup_, IDM_ADRESS_0 + static_cast<UINT>(i), FALSE, &item))
             shownCaptions_[i] = launcherMenu_.captions[i];

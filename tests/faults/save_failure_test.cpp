@@ -1,5 +1,6 @@
 // The launcher editor's OK when Data.dat cannot be written: the folder read-only, the
-// file held open by another program without sharing, the disk full. Each time the user
+// file held open by another program without sharing, the file itself read-only, the disk
+// full. Each time the user
 // is told in the save-failure box, the editor keeps everything typed into it, and
 // Data.dat keeps its old bytes, with nothing left beside it.
 #include <windows.h>
@@ -31,7 +32,19 @@ struct Obstacle {
     const char* name;
     const char* folderVariable;  // prepared outside Wine (hostile_folders.sh); null: made here
     bool holdDataDat;            // another program has it open, sharing nothing
+    bool readOnlyDataDat = false;
+    DWORD reason = 0;            // the system's error the box must give; 0: any
 };
+
+// The system's text for an error, as the box shows it after the first line.
+std::wstring ErrorText(DWORD code) {
+    wchar_t text[512] = {};
+    DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                                    text, 511, nullptr);
+    while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L' '))
+        --length;
+    return std::wstring(text, length);
+}
 
 std::wstring FromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
@@ -70,6 +83,9 @@ TEST_P(SaveFailure, ShowsTheBoxKeepsTheEditorAndTheOldBytes) {
         ASSERT_FALSE(exe.empty());
         folder = e2e::FolderOf(exe);
         ASSERT_TRUE(WriteBytes(folder + L"\\Data.dat", kOldData));
+        if (obstacle.readOnlyDataDat) {
+            ASSERT_TRUE(::SetFileAttributesW((folder + L"\\Data.dat").c_str(), FILE_ATTRIBUTE_READONLY));
+        }
     }
     const std::wstring dataDat = folder + L"\\Data.dat";
     ASSERT_EQ(ReadBytes(dataDat), kOldData);
@@ -103,6 +119,9 @@ TEST_P(SaveFailure, ShowsTheBoxKeepsTheEditorAndTheOldBytes) {
         const std::wstring first = L"登録内容を保存できませんでした。\r\n";
         EXPECT_EQ(facts->text.substr(0, first.size()), first);
         EXPECT_GT(facts->text.size(), first.size()) << "the system's reason is missing";
+        if (obstacle.reason != 0) {
+            EXPECT_EQ(facts->text, first + ErrorText(obstacle.reason));
+        }
         EXPECT_EQ(facts->icon, L"error");
         if (attempt == 0) std::printf("%s: %s\n", obstacle.name, Utf8(facts->text).c_str());
         ASSERT_TRUE(e2e::PressOk(box));
@@ -120,10 +139,12 @@ TEST_P(SaveFailure, ShowsTheBoxKeepsTheEditorAndTheOldBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, SaveFailure,
                          ::testing::Values(Obstacle{"Data.dat held open", nullptr, true},
+                                           Obstacle{"Data.dat read-only", nullptr, false, true, ERROR_ACCESS_DENIED},
                                            Obstacle{"read-only folder", "FAULTS_READONLY_FOLDER", false},
                                            Obstacle{"full disk", "FAULTS_FULL_FOLDER", false}),
                          [](const ::testing::TestParamInfo<Obstacle>& info) {
                              return info.param.holdDataDat                ? std::string("DataDatHeldOpen")
+                                    : info.param.readOnlyDataDat          ? std::string("DataDatReadOnly")
                                     : info.param.folderVariable[7] == 'R' ? std::string("ReadOnlyFolder")
                                                                           : std::string("FullDisk");
                          });

@@ -355,3 +355,107 @@ TEST(LauncherEditor, OutlivesTheQuitAndStillSaves) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Repeat(std::string_view bytes, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += bytes;
+    return out;
+}
+
+// As a paste does: the selection replaced, within the box's limit.
+void PasteInto(HWND box, const std::wstring& text) {
+    ::SendMessageW(box, EM_SETSEL, 0, -1);
+    ::SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+HWND FileNameBox(HWND open) { return ::GetDlgItem(open, 0x47C) ? ::GetDlgItem(open, 0x47C) : ::GetDlgItem(open, 0x480); }
+
+}  // namespace
+
+// A text longer than a line of Data.dat can carry would cut the file's later rows off at
+// the next reading.
+TEST(LauncherEditor, ANameTooLongForItsLineIsCutByTheBoxesAndRefusedByTheSave) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring dataDat = app->folder() + L"\\Data.dat";
+    ASSERT_TRUE(WriteBytes(dataDat, kThree));
+    const HWND editor = OpenEditor(*app);
+    ASSERT_TRUE(editor);
+    const std::wstring huge(300000, L'あ');
+
+    // Set from outside, past the box's limit: OK says which row cannot be saved.
+    ::SendMessageW(::GetDlgItem(editor, kRText0), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(huge.c_str()));
+    Click(editor, kOK);
+    const HWND box = WaitForDialog(app->pid(), L"エラー");
+    ASSERT_TRUE(box) << "no error box";
+    const auto facts = app->ReadMessageBox(box);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->text, L"登録内容を保存できませんでした。\r\n1行目のソフト名が長すぎます。");
+    EXPECT_EQ(facts->icon, L"error");
+    EXPECT_TRUE(e2e::PressOk(box));
+    EXPECT_EQ(ReadBytes(dataDat), kThree);
+    ASSERT_TRUE(::IsWindow(editor));
+
+    // Pasted, into the row and into the input box of 変更: each box takes what a line holds.
+    PasteInto(::GetDlgItem(editor, kRText0), huge);
+    EXPECT_EQ(e2e::TextOf(::GetDlgItem(editor, kRText0)).size(), 16384u);
+    Click(editor, kEditAdd0 + 1);
+    const HWND open = WaitForDialog(app->pid(), L"開く");
+    ASSERT_TRUE(open);
+    ::SendMessageW(FileNameBox(open), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\pasted.exe"));
+    ::PostMessageW(open, WM_COMMAND, IDOK, 0);
+    const HWND ask = WaitForDialog(app->pid(), L"ソフトの名称");
+    ASSERT_TRUE(ask);
+    PasteInto(::GetDlgItem(ask, 101), std::wstring(300000, L'x'));
+    EXPECT_EQ(e2e::TextOf(::GetDlgItem(ask, 101)).size(), 16384u);
+    ::PostMessageW(::GetDlgItem(ask, IDOK), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntilClosed(ask));
+
+    Click(editor, kOK);
+    ASSERT_TRUE(WaitUntilClosed(editor));
+    const std::string saved = ReadBytes(dataDat);
+    EXPECT_EQ(saved, DataDat({{Repeat("\x82\xa0", 16384), "C:\\one.exe"},
+                              {std::string(16384, 'x'), "C:\\pasted.exe"},
+                              {"three", "C:\\three.exe"}}));
+    // And it reads back: the next opening shows every row as saved.
+    const HWND again = OpenEditor(*app);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(e2e::TextOf(::GetDlgItem(again, kRText0 + 1)), std::wstring(16384, L'x'));
+    EXPECT_EQ(e2e::TextOf(::GetDlgItem(again, kRText0 + 2)), L"three");
+    Click(again, kCancel);
+    EXPECT_TRUE(WaitUntilClosed(again));
+}
+
+// A file another program wrote, with bytes that are not valid code page 932: only the
+// row the user changed is written anew.
+TEST(LauncherEditor, OKWritesTheRowsTheUserLeftAloneBackByteForByte) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring dataDat = app->folder() + L"\\Data.dat";
+    const std::vector<std::string> lines = {
+        "\xef\xbb\xbfWith a BOM", "C:\\bom.exe",              // a UTF-8 byte order mark at the start
+        "lone lead \x81", "C:\\lead\x81.exe",                 // lead bytes without their trail
+        "pair \x85\x7f", "C:\\p\x81\x7f.exe",                 // 0x7F as a trail byte
+        "undefined \x85\x40\xeb\x40", "C:\\u\xa0\xfd.exe",    // codes without a character
+        "dup \x87\x90\xfa\x54\xed\x40", "C:\\d\xfa\x5c.exe",  // NEC and IBM duplicates
+        std::string("nul\0inside", 10), "C:\\nul.exe",        // a NUL inside a name
+        "change me", "C:\\change.exe",
+        "*****", ""};
+    std::string bytes;
+    for (const auto& line : lines) bytes += line + "\r\n";
+    ASSERT_TRUE(WriteBytes(dataDat, bytes));
+    const HWND editor = OpenEditor(*app);
+    ASSERT_TRUE(editor);
+
+    ::SendMessageW(::GetDlgItem(editor, kRText0 + 6), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"changed"));
+    Click(editor, kOK);
+    ASSERT_TRUE(WaitUntilClosed(editor));
+
+    std::vector<std::string> expected = lines;
+    expected[12] = "changed";
+    std::string expectedBytes;
+    for (const auto& line : expected) expectedBytes += line + "\r\n";
+    EXPECT_EQ(ReadBytes(dataDat), expectedBytes);
+}

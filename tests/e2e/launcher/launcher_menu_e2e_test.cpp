@@ -163,3 +163,58 @@ TEST(LauncherMenu, AnEntryThatCannotStartSaysWhy) {
 }
 
 }  // namespace
+
+// A name shows as it is written: no letter becomes an access key, no control character
+// splits the caption; "-" makes a separator in the entry's own place.
+TEST(LauncherMenu, NamesShowAsWrittenAndADashIsASeparator) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring dataDat = app->folder() + L"\\Data.dat";
+    const std::wstring program = app->folder() + L"\\last.exe";
+    ASSERT_TRUE(launcher_e2e::PlaceMarkerProgram(program));
+    const std::string programAnsi(program.begin(), program.end());  // ASCII folder names
+    ASSERT_TRUE(launcher_e2e::WriteBytes(
+        dataDat, DataDat({{"A&B", "C:\\a.exe"}, {"&&x", "C:\\x.exe"}, {"tab\there\bend", "C:\\t.exe"},
+                          {"-", "C:\\dash.exe"}, {"last", programAnsi}})));
+    ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN));
+    auto menus = app->ReadMenus();
+    ASSERT_TRUE(menus);
+    const e2e::MenuItem* rantya = menus->Find({L"ソフトの起動"});
+    ASSERT_TRUE(rantya);
+    ASSERT_EQ(rantya->submenu.size(), 10u) << e2e::Outline(menus->popup);
+    struct Shown {
+        std::wstring caption;
+        bool separator;
+    };
+    const std::vector<Shown> first = {{L"A&&B", false}, {L"&&&&x", false}, {L"tab here end", false},
+                                      {L"", true},      {L"last", false},  {L"*****", false}};
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const e2e::MenuItem& item = rantya->submenu[2 + i];
+        EXPECT_EQ(item.id, 1020 + i);
+        EXPECT_EQ(item.caption, first[i].caption) << "slot " << i;
+        EXPECT_EQ(item.separator, first[i].separator) << "slot " << i;
+    }
+    // The entry after the separator still starts its own slot's program.
+    ASSERT_TRUE(app->Choose({L"ソフトの起動", L"last"}));
+    EXPECT_TRUE(launcher_e2e::MarkerProgramRan(program));
+    EXPECT_TRUE(e2e::MessageBoxesOf(app->pid()).empty());
+
+    // The separator turns back into an entry when its name changes; the rest stays.
+    ASSERT_TRUE(launcher_e2e::WriteBytes(
+        dataDat, DataDat({{"A&B", "C:\\a.exe"}, {"&&x", "C:\\x.exe"}, {"tab\there\bend", "C:\\t.exe"},
+                          {"dash", "C:\\dash.exe"}, {"-", "C:\\l.exe"}})));
+    ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN));
+    menus = app->ReadMenus();
+    ASSERT_TRUE(menus);
+    rantya = menus->Find({L"ソフトの起動"});
+    ASSERT_TRUE(rantya);
+    const std::vector<Shown> second = {{L"A&&B", false}, {L"&&&&x", false}, {L"tab here end", false},
+                                       {L"dash", false}, {L"", true},       {L"*****", false}};
+    for (std::size_t i = 0; i < second.size(); ++i) {
+        const e2e::MenuItem& item = rantya->submenu[2 + i];
+        EXPECT_EQ(item.id, 1020 + i);
+        EXPECT_EQ(item.caption, second[i].caption) << "slot " << i;
+        EXPECT_EQ(item.separator, second[i].separator) << "slot " << i;
+    }
+    EXPECT_TRUE(e2e::DismissPopupMenus(app->pid()));
+}

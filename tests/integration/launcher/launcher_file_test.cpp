@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "launcher/win32_launcher_storage.h"
+#include "platform/system_error_text.h"
 #include "platform/unique_handle.h"
 #include "scratch_folder.h"
 
@@ -37,21 +38,21 @@ TEST(LauncherFileTest, FirstSaveThenReplaceLeaveOnlyDataDat) {
 
     LauncherList list = Cleared();
     list[0] = {L"メモ帳", L"C:\\windows\\notepad.exe"};
-    ASSERT_EQ(storage.WriteLauncherFile(list), std::nullopt);
+    ASSERT_EQ(storage.WriteLauncherFile(list, {}), std::nullopt);
     std::string expected = kMemo + "\r\nC:\\windows\\notepad.exe\r\n";
     for (int i = 1; i < 8; ++i) expected += "*****\r\n\r\n";
     EXPECT_EQ(ReadBytes(storage.path()), expected);
 
     list[1] = {L"電卓", L"C:\\My Dir\\calc.exe"};
-    ASSERT_EQ(storage.WriteLauncherFile(list), std::nullopt);
+    ASSERT_EQ(storage.WriteLauncherFile(list, {}), std::nullopt);
     EXPECT_EQ(ReadBytes(storage.path()).substr(expected.find("*****")),
               kDentaku + "\r\nC:\\My Dir\\calc.exe\r\n" + expected.substr(expected.find("*****") + 9));
     EXPECT_EQ(ListFolder(folder), L"Data.dat");  // no temporary file stays behind
 
     const auto read = storage.ReadLauncherFile();
     ASSERT_EQ(read.size(), 8u);
-    EXPECT_EQ(read[0], (LauncherEntry{L"メモ帳", L"C:\\windows\\notepad.exe"}));
-    EXPECT_EQ(read[1], (LauncherEntry{L"電卓", L"C:\\My Dir\\calc.exe"}));
+    EXPECT_EQ(read[0].entry, (LauncherEntry{L"メモ帳", L"C:\\windows\\notepad.exe"}));
+    EXPECT_EQ(read[1].entry, (LauncherEntry{L"電卓", L"C:\\My Dir\\calc.exe"}));
 }
 
 TEST(LauncherFileTest, ReadAndWriteBackKeepsEveryByte) {
@@ -63,8 +64,9 @@ TEST(LauncherFileTest, ReadAndWriteBackKeepsEveryByte) {
     const auto read = storage.ReadLauncherFile();
     ASSERT_EQ(read.size(), 8u);
     LauncherList list;
-    std::copy(read.begin(), read.end(), list.begin());
-    ASSERT_EQ(storage.WriteLauncherFile(list), std::nullopt);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = read[i].entry;
+    // Nothing kept: valid code page 932 encoded anew gives the same bytes.
+    ASSERT_EQ(storage.WriteLauncherFile(list, {}), std::nullopt);
     EXPECT_EQ(ReadBytes(folder + L"\\Data.dat"), bytes);
 }
 
@@ -81,7 +83,7 @@ TEST(LauncherFileTest, AHugeFileIsReadInBoundedTime) {
     const auto read = storage.ReadLauncherFile();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].name, L"name");
+    EXPECT_EQ(read[0].entry.name, L"name");
 }
 
 TEST(LauncherFileTest, AtADriveRootTheDoubleBackslashNamesTheRootsFile) {
@@ -90,9 +92,9 @@ TEST(LauncherFileTest, AtADriveRootTheDoubleBackslashNamesTheRootsFile) {
     ::DeleteFileW(L"C:\\Data.dat");
     LauncherList list = Cleared();
     list[7] = {L"root", L"C:\\r.exe"};
-    ASSERT_EQ(storage.WriteLauncherFile(list), std::nullopt);
+    ASSERT_EQ(storage.WriteLauncherFile(list, {}), std::nullopt);
     EXPECT_TRUE(Exists(L"C:\\Data.dat"));
-    EXPECT_EQ(storage.ReadLauncherFile().at(7), list[7]);
+    EXPECT_EQ(storage.ReadLauncherFile().at(7).entry, list[7]);
     ::DeleteFileW(L"C:\\Data.dat");
 }
 
@@ -106,7 +108,7 @@ TEST(LauncherFileTest, ALockedFileFailsWithTheReasonAndKeepsItsBytes) {
                                                           nullptr));
     ASSERT_TRUE(holder);
 
-    const auto failure = Win32LauncherStorage(folder).WriteLauncherFile(Cleared());
+    const auto failure = Win32LauncherStorage(folder).WriteLauncherFile(Cleared(), {});
     ASSERT_TRUE(failure.has_value());
     EXPECT_FALSE(failure->empty());
     EXPECT_EQ(ReadBytes(folder + L"\\Data.dat"), old);
@@ -119,11 +121,27 @@ TEST(LauncherFileTest, ANameTheCodePageCannotHoldFailsAndKeepsTheFile) {
     ASSERT_TRUE(WriteBytes(folder + L"\\Data.dat", old));
     LauncherList list = Cleared();
     list[2].name = L"10€";  // no euro sign in code page 932, and no stand-in will do
-    const auto failure = Win32LauncherStorage(folder).WriteLauncherFile(list);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_FALSE(failure->empty());
+    const auto failure = Win32LauncherStorage(folder).WriteLauncherFile(list, {});
+    EXPECT_EQ(failure, L"3行目のソフト名の「€」（U+20AC）は保存できない文字です。");
     EXPECT_EQ(ReadBytes(folder + L"\\Data.dat"), old);
     EXPECT_EQ(ListFolder(folder), L"Data.dat");
+}
+
+// Pasted names often hold these; the code page has characters that look the same.
+TEST(LauncherFileTest, ANameWithTheUsualVariantsIsSavedWithTheirLookAlikes) {
+    const std::wstring folder = FreshFolder(L"variants");
+    LauncherList list = Cleared();
+    list[0] = {L"A\x301C\x2016\x2212\x00A2\x00A3\x00ACZ", L"C:\\p.exe"};
+    Win32LauncherStorage storage(folder);
+    ASSERT_EQ(storage.WriteLauncherFile(list, {}), std::nullopt);
+    const std::string bytes = ReadBytes(folder + L"\\Data.dat");
+    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "A\x81\x60\x81\x61\x81\x7c\x81\x91\x81\x92\x81\xcaZ");
+    EXPECT_EQ(storage.ReadLauncherFile().at(0).entry.name, L"A\xFF5E\x2225\xFF0D\xFFE0\xFFE1\xFFE2Z");
+
+    // A path keeps its characters: one of them in the path of a file that has no short
+    // form is refused, naming it.
+    list[1] = {L"n", folder + L"\\a\x301C missing.exe"};
+    EXPECT_EQ(storage.WriteLauncherFile(list, {}), L"2行目のパスの「\x301C」（U+301C）は保存できない文字です。");
 }
 
 TEST(LauncherFileTest, APathTheCodePageCannotHoldIsSavedInItsShortForm) {
@@ -133,9 +151,9 @@ TEST(LauncherFileTest, APathTheCodePageCannotHoldIsSavedInItsShortForm) {
     LauncherList list = Cleared();
     list[0] = {L"ユーロ", program};
     Win32LauncherStorage storage(folder);
-    ASSERT_EQ(storage.WriteLauncherFile(list), std::nullopt);
+    ASSERT_EQ(storage.WriteLauncherFile(list, {}), std::nullopt);
 
-    const std::wstring saved = storage.ReadLauncherFile().at(0).path;
+    const std::wstring saved = storage.ReadLauncherFile().at(0).entry.path;
     EXPECT_NE(saved, program);
     for (wchar_t c : saved) EXPECT_LT(c, 0x80) << "the short form is plain ASCII";
     wchar_t longForm[MAX_PATH] = {};
@@ -144,7 +162,64 @@ TEST(LauncherFileTest, APathTheCodePageCannotHoldIsSavedInItsShortForm) {
 
     // A missing file has no short form: nothing can be saved for it.
     list[1] = {L"ない", folder + L"\\€ missing.exe"};
-    EXPECT_TRUE(storage.WriteLauncherFile(list).has_value());
+    EXPECT_TRUE(storage.WriteLauncherFile(list, {}).has_value());
+}
+
+// The user protected the file: the save is refused, as Windows' rename would be.
+TEST(LauncherFileTest, AReadOnlyFileFailsAsAccessDeniedAndKeepsItsBytes) {
+    const std::wstring folder = FreshFolder(L"read-only");
+    const std::wstring dataDat = folder + L"\\Data.dat";
+    const std::string old = "old\r\nC:\\old.exe\r\n";
+    ASSERT_TRUE(WriteBytes(dataDat, old));
+    ASSERT_TRUE(::SetFileAttributesW(dataDat.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    EXPECT_EQ(Win32LauncherStorage(folder).WriteLauncherFile(Cleared(), {}),
+              platform::SystemErrorText(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(ReadBytes(dataDat), old);
+    EXPECT_EQ(ListFolder(folder), L"Data.dat");
+    EXPECT_NE(::GetFileAttributesW(dataDat.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    ::SetFileAttributesW(dataDat.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The new file is marked for backup, as a write of the old one would mark it.
+TEST(LauncherFileTest, TheNewFileKeepsTheOldOnesHiddenAndSystemAttributes) {
+    const std::wstring folder = FreshFolder(L"hidden");
+    const std::wstring dataDat = folder + L"\\Data.dat";
+    ASSERT_TRUE(WriteBytes(dataDat, "old\r\n\r\n"));
+    const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    ASSERT_TRUE(::SetFileAttributesW(dataDat.c_str(), kept));
+    ASSERT_EQ(::GetFileAttributesW(dataDat.c_str()) & kept, kept) << "this file system keeps no such attributes";
+
+    Win32LauncherStorage storage(folder);
+    ASSERT_EQ(storage.WriteLauncherFile(Cleared(), {}), std::nullopt);
+    std::string cleared;
+    for (int i = 0; i < 8; ++i) cleared += "*****\r\n\r\n";
+    EXPECT_EQ(ReadBytes(dataDat), cleared);
+    EXPECT_EQ(::GetFileAttributesW(dataDat.c_str()) & (kept | FILE_ATTRIBUTE_ARCHIVE),
+              kept | FILE_ATTRIBUTE_ARCHIVE);
+    ::SetFileAttributesW(dataDat.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Only with a link made from outside (linked_file_test.sh).
+TEST(LauncherFileLinkedTest, ALinkedFileIsReplacedWhereTheLinkPoints) {
+    const char* folderVar = std::getenv("LAUNCHER_LINKED_FOLDER");
+    if (!folderVar) GTEST_SKIP() << "skipped: no linked Data.dat was prepared";
+    const std::wstring root(folderVar, folderVar + std::strlen(folderVar));
+    const std::wstring program = root + L"\\program";
+    const std::wstring elsewhere = root + L"\\elsewhere";
+    ASSERT_EQ(ReadBytes(program + L"\\Data.dat"), "old\r\nC:\\old.exe\r\n");
+
+    LauncherList list = Cleared();
+    list[0] = {L"new", L"C:\\new.exe"};
+    Win32LauncherStorage storage(program);
+    ASSERT_EQ(storage.WriteLauncherFile(list, {}), std::nullopt);
+
+    std::string expected = "new\r\nC:\\new.exe\r\n";
+    for (int i = 1; i < 8; ++i) expected += "*****\r\n\r\n";
+    EXPECT_EQ(ReadBytes(elsewhere + L"\\real.dat"), expected);  // the file the link names
+    EXPECT_EQ(ReadBytes(program + L"\\Data.dat"), expected);
+    EXPECT_EQ(ListFolder(program), L"Data.dat");  // no temporary file in either folder
+    EXPECT_EQ(ListFolder(elsewhere), L"real.dat");
 }
 
 // Only as root's immutable folder (see CMakeLists.txt): Wine itself has no read-only
@@ -157,7 +232,7 @@ TEST(LauncherFileReadOnlyFolderTest, FailsWithTheReasonAndLeavesTheOldBytes) {
     ASSERT_FALSE(old.empty());
     const std::wstring before = ListFolder(folder);
 
-    const auto failure = Win32LauncherStorage(folder).WriteLauncherFile(Cleared());
+    const auto failure = Win32LauncherStorage(folder).WriteLauncherFile(Cleared(), {});
     ASSERT_TRUE(failure.has_value());
     EXPECT_FALSE(failure->empty());
     EXPECT_EQ(ReadBytes(folder + L"\\Data.dat"), old);

@@ -25,7 +25,8 @@ public:
     SlotNames names;
     bool unloaded = false;
     std::wstring Name(std::size_t slot) const override { return names[slot]; }
-    void SetName(std::size_t slot, std::wstring_view name) override { names[slot] = name; }
+    // As a text box does, the text ends at a NUL.
+    void SetName(std::size_t slot, std::wstring_view name) override { names[slot] = name.substr(0, name.find(L'\0')); }
     void Unload() override { unloaded = true; }
 };
 
@@ -163,6 +164,38 @@ TEST_F(LauncherEditorTest, AFailedWriteSaysWhyAndKeepsTheEditorAndItsContents) {
     editor.OnCommand3();
     EXPECT_TRUE(view.unloaded);
     EXPECT_EQ(storage.written.at(0)[2], (LauncherEntry{L"新しい", L"C:\\new.exe"}));
+}
+
+// A file from another program: the lines the user leaves alone go back as their bytes.
+TEST(LauncherEditorKeptLinesTest, OKKeepsTheBytesOfEveryLineTheUserLeftAlone) {
+    fakes::FakePrompts prompts;
+    fakes::FakeSystem system;
+    fakes::FakeLauncherStorage storage;
+    FakeView view;
+    storage.file = {{L"a", L"C:\\a.exe"}, {std::wstring(L"b\0c", 3), L"C:\\b.exe"}, {L"c", L"C:\\c.exe"},
+                    {L"d", L""}};
+    storage.fileLines = {{"\xef\xbb\xbf" "a", "C:\\a.exe"}, {std::string("b\0c", 3), "C:\\b.exe"},
+                         {"c\x81", "C:\\c\x85\x7f.exe"}, {"d", ""}};
+    LauncherEditor editor{prompts, system, storage, view, kForm2};
+    editor.Load();
+    ASSERT_EQ(view.names[1], L"b");  // what the box shows of a name with a NUL
+
+    view.names[0] = L"typed";                     // the name changed, the path not
+    prompts.openAnswers = {L"C:\\new.exe"};
+    prompts.textAnswers = {L"c"};                 // a new path, the same name again
+    editor.OnEditAdd(2);
+    view.names[5] = L"new";                       // beyond the file: nothing to keep
+    editor.OnCommand3();
+
+    ASSERT_EQ(storage.kept.size(), 1u);
+    KeptFileLines expected;
+    expected[0] = {std::nullopt, "C:\\a.exe"};
+    expected[1] = {std::string("b\0c", 3), "C:\\b.exe"};
+    expected[2] = {"c\x81", std::nullopt};
+    expected[3] = {"d", ""};
+    EXPECT_EQ(storage.kept[0], expected);
+    EXPECT_EQ(storage.written[0][0], (LauncherEntry{L"typed", L"C:\\a.exe"}));
+    EXPECT_EQ(storage.written[0][2], (LauncherEntry{L"c", L"C:\\new.exe"}));
 }
 
 TEST_F(LauncherEditorTest, CancelUnloadsWithoutWriting) {

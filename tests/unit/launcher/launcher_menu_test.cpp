@@ -34,6 +34,29 @@ TEST(LoadLauncherMenuTest, ResetsEveryCaptionThenFillsWhatTheFileHolds) {
                                         L"C:\\old.exe", L"C:\\old.exe"));
 }
 
+struct CaptionCase {
+    std::wstring name;
+    MenuCaption expected;
+};
+
+class MenuCaptionTest : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(MenuCaptionTest, ShowsTheNameAsItIsWritten) {
+    EXPECT_EQ(MenuCaptionOf(GetParam().name), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, MenuCaptionTest,
+    ::testing::Values(CaptionCase{L"メモ帳", {false, L"メモ帳"}},
+                      CaptionCase{L"A&B", {false, L"A&&B"}},
+                      CaptionCase{L"&&x&", {false, L"&&&&x&&"}},
+                      CaptionCase{L"a\tb\bc\x7F" L"d\x85" L"e", {false, L"a b c d e"}},
+                      CaptionCase{std::wstring(L"n\0m", 3), {false, L"n m"}},
+                      CaptionCase{L"-", {true, L""}},
+                      CaptionCase{L"--", {false, L"--"}},
+                      CaptionCase{L" -", {false, L" -"}},
+                      CaptionCase{L"", {false, L""}}));
+
 TEST(LoadLauncherMenuTest, NoFileLeavesStarsAndThePaths) {
     fakes::FakeLauncherStorage storage;  // nothing to read
     LauncherMenu menu;
