@@ -113,7 +113,7 @@ TEST(Prefix, FacesDrawTheTitleBarsGlyphsAndJapaneseTextAtTheirPitch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.face));
-        const e2e::FontDc dc(c.face, e2e::FontDc::PointsToHeight(9), c.charset);
+        const e2e::FontDc dc(c.face, 9, c.charset);
         ASSERT_TRUE(dc);
         TEXTMETRICW metrics{};
         ASSERT_TRUE(::GetTextMetricsW(dc.get(), &metrics));

@@ -25,8 +25,7 @@ std::vector<std::string> CaptionsCutOff(HWND window) {
     std::vector<std::string> cut;
     // The font the program's dialogs make from their template, made again here: a font
     // handle of another process cannot be selected.
-    const FontDc measure(platform::kDialogFontName,
-                         FontDc::PointsToHeight(platform::kDialogFontPoints), DEFAULT_CHARSET);
+    const FontDc measure(platform::kDialogFontName, platform::kDialogFontPoints, DEFAULT_CHARSET);
     if (!measure) return {"the dialog font could not be made"};
     const HDC dc = measure.get();
     const int edge = ::GetSystemMetrics(SM_CXEDGE);
