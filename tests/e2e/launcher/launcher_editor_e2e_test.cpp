@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "launcher_files.h"
+#include "support/caption_fit.h"
 #include "support/pokomaru.h"
 #include "support/popup_menu.h"
 #include "support/process_windows.h"
@@ -112,6 +113,14 @@ TEST(LauncherEditor, TheWindowIsAsDefined) {
                   (std::vector<long>{p.left, p.top, p.width, p.height}))
             << "control " << p.id;
     }
+}
+
+TEST(LauncherEditor, EveryCaptionIsShownWhole) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const HWND editor = OpenEditor(*app);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(e2e::CaptionsCutOff(editor), std::vector<std::string>{});
 }
 
 TEST(LauncherEditor, InitializeThenOKWritesStarsAndAnEmptyLineForThatRowOnly) {

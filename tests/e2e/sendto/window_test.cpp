@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "send_to_editor_driver.h"
+#include "support/caption_fit.h"
 #include "support/pokomaru.h"
 #include "support/process_windows.h"
 #include "support/tray_icon_probe.h"
@@ -102,6 +103,16 @@ TEST(SendToWindow, FrameAndLayoutAreThoseOfItsDefinition) {
     EXPECT_EQ(tabStops, (std::vector<int>{IDC_FORM3_FILE1, IDC_FORM3_COMMAND1, IDC_FORM3_TEXT1,
                                           IDC_FORM3_COMMAND2, IDC_FORM3_COMMAND3, IDC_FORM3_COMMAND4,
                                           IDC_FORM3_TEXT2, IDC_FORM3_COMMAND5}));
+}
+
+// "追加するフォルダのパス名" has the least room of all: a font wider than the layout was made for
+// pushes its last character onto a line below the label's foot.
+TEST(SendToWindow, EveryCaptionIsShownWhole) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const HWND form3 = e2e::OpenSendToEditor(*app);
+    ASSERT_TRUE(form3);
+    EXPECT_EQ(e2e::CaptionsCutOff(form3), std::vector<std::string>{});
 }
 
 TEST(SendToWindow, ASecondClickShowsTheSameWindowUnchanged) {

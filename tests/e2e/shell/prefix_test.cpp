@@ -1,12 +1,15 @@
 // The platform each run stands for: in a 64-bit prefix the 32-bit program runs under WoW64
 // beside the 64-bit explorer, as on 64-bit Windows; in a 32-bit prefix everything is 32-bit.
-// And in both, the program's icon sits in the taskbar at the foot of the desktop.
+// And in both, the program's icon sits in the taskbar at the foot of the desktop, and the
+// fonts draw the title bar's buttons and Japanese text as Windows does.
 #include <gtest/gtest.h>
 
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "support/desktop.h"
+#include "support/font_dc.h"
 #include "support/pokomaru.h"
 #include "support/prefix_kind.h"
 
@@ -83,6 +86,53 @@ TEST(Prefix, IconSitsInTheNativeExplorersTaskbarAtTheFoot) {
     const auto at = e2e::NotificationIconPoint(0);
     ASSERT_TRUE(at);
     EXPECT_EQ(e2e::TaskbarTooltipAt(*at), L"ぽこ丸");
+}
+
+std::string Narrow(const wchar_t* text) { return std::string(text, text + std::wcslen(text)); }
+
+// What the font mapper gives for each face: the title bar draws its buttons as letters of
+// Marlett (a text font in its place shows an "r" for the close box), and the Japanese faces
+// keep the pitch of the Windows face they stand for, which the dialogs were laid out with.
+TEST(Prefix, FacesDrawTheTitleBarsGlyphsAndJapaneseTextAtTheirPitch) {
+    struct Case {
+        const wchar_t* face;
+        BYTE charset;
+        const wchar_t* sample;  // every character must have a glyph in the chosen font
+        bool proportional;
+    };
+    const wchar_t kJapanese[] = L"追加するフォルダのパス名ぽこ丸";
+    const Case cases[] = {
+        {L"Marlett", SYMBOL_CHARSET, L"r0123", true},  // close, minimize, maximize, restore, help
+        {L"MS UI Gothic", DEFAULT_CHARSET, kJapanese, true},
+        {L"MS Shell Dlg", DEFAULT_CHARSET, kJapanese, true},
+        {L"MS Shell Dlg 2", DEFAULT_CHARSET, kJapanese, true},
+        {L"Tahoma", DEFAULT_CHARSET, kJapanese, true},
+        {L"MS PGothic", DEFAULT_CHARSET, kJapanese, true},
+        {L"Meiryo UI", DEFAULT_CHARSET, kJapanese, true},
+        {L"MS Gothic", DEFAULT_CHARSET, kJapanese, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.face));
+        const e2e::FontDc dc(c.face, 9, c.charset);
+        ASSERT_TRUE(dc);
+        TEXTMETRICW metrics{};
+        ASSERT_TRUE(::GetTextMetricsW(dc.get(), &metrics));
+        if (c.charset == SYMBOL_CHARSET) {
+            wchar_t chosen[LF_FACESIZE]{};
+            ::GetTextFaceW(dc.get(), LF_FACESIZE, chosen);
+            EXPECT_EQ(std::wstring(chosen), c.face) << "the font mapper chose " << Narrow(chosen);
+            EXPECT_EQ(metrics.tmCharSet, SYMBOL_CHARSET);
+        } else {
+            EXPECT_EQ(metrics.tmCharSet, SHIFTJIS_CHARSET);
+            // The flag's name says the opposite of what it means: set, the pitch is variable.
+            EXPECT_EQ((metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) != 0, c.proportional);
+        }
+        const int length = static_cast<int>(std::wcslen(c.sample));
+        std::vector<WORD> glyphs(static_cast<std::size_t>(length));
+        ASSERT_EQ(::GetGlyphIndicesW(dc.get(), c.sample, length, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS),
+                  static_cast<DWORD>(length));
+        for (int i = 0; i < length; ++i) EXPECT_NE(glyphs[static_cast<std::size_t>(i)], 0xFFFF) << "no glyph at " << i;
+    }
 }
 
 }  // namespace

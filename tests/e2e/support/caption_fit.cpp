@@ -1,0 +1,61 @@
+#include "support/caption_fit.h"
+
+#include <sstream>
+
+#include "platform/dialog_font.h"
+#include "support/font_dc.h"
+#include "support/process_windows.h"
+
+namespace e2e {
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                        nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), n,
+                          nullptr, nullptr);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> CaptionsCutOff(HWND window) {
+    std::vector<std::string> cut;
+    // The font the program's dialogs make from their template, made again here: a font
+    // handle of another process cannot be selected.
+    const FontDc measure(platform::kDialogFontName, platform::kDialogFontPoints, DEFAULT_CHARSET);
+    if (!measure) return {"the dialog font could not be made"};
+    const HDC dc = measure.get();
+    const int edge = ::GetSystemMetrics(SM_CXEDGE);
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring cls = ClassNameOf(child);
+        const std::wstring text = TextOf(child);
+        if (text.empty() || (cls != L"Static" && cls != L"Button")) continue;
+        RECT room{};
+        ::GetClientRect(child, &room);
+        RECT need{0, 0, room.right, 0};
+        if (cls == L"Static") {
+            // As a left-aligned static text draws itself: wrapped at its width.
+            const auto style = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE));
+            const UINT flags = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS |
+                               ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0u);
+            ::DrawTextW(dc, text.c_str(), -1, &need, flags);
+        } else {
+            // One line, inside the border.
+            ::DrawTextW(dc, text.c_str(), -1, &need, DT_CALCRECT | DT_SINGLELINE);
+            need.right += 2 * edge;
+        }
+        if (need.right > room.right || need.bottom > room.bottom) {
+            std::ostringstream line;
+            line << "control " << ::GetDlgCtrlID(child) << " \"" << Utf8(text) << "\" needs "
+                 << need.right << "x" << need.bottom << " and has " << room.right << "x"
+                 << room.bottom;
+            cut.push_back(line.str());
+        }
+    }
+    return cut;
+}
+
+}  // namespace e2e
