@@ -5,6 +5,7 @@
 #include "platform/modeless_windows.h"
 #include "platform/window_lifetime.h"
 #include "platform/window_text.h"
+#include "sendto/send_to_texts.h"
 
 namespace sendto {
 
