@@ -108,7 +108,7 @@ def directory_entry(dib, image_id, last):
     colours = 0 if bits >= 8 else 1 << bits  # 0 stands for 256 colours or more
     assert 0 < width <= 256 and 0 < height <= 256, (width, height)
     return (f"    0x{(height % 256) << 8 | width % 256:04X}, 0x{colours:04X},  "
-            f"/* width {width}, height {height}; {colours} colours; reserved */\n"
+            f"/* width {width}, height {height}; {colours or '256 or more'} colours; reserved */\n"
             f"    {planes}, {bits}, {len(dib)}L, {image_id}{'' if last else ','}  "
             f"/* planes, bits per pixel, image bytes, image id */\n")
 
