@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Draws the program's two icon images as raw icon DIBs (header, colour table,
-colour bits, transparency mask), the form an RT_ICON resource holds.
+colour bits, transparency mask), the form an RT_ICON resource holds, and writes the
+resource block that puts them into the exe.
 
     tools/make_icons.py resources/icons
 
-writes app_icon.dib (32 x 32, 256 colours) and tray_icon.dib (32 x 32, 16 colours).
-The output is committed; run this again only to change the pictures."""
+writes app_icon.dib (32 x 32, 256 colours), tray_icon.dib (32 x 32, 16 colours) and
+icons.rc.inc, the icon images and groups resources/app.rc includes. Each group's
+directory is made from the images written beside it, so a redrawn icon brings its own
+sizes along. The output is committed; run this again only to change the pictures."""
 
 import math
 import struct
@@ -98,15 +101,49 @@ def icon_dib(pixels, palette, bits):
     return header + table + bytes(colour) + bytes(mask)
 
 
+def directory_entry(dib, image_id, last):
+    """The group directory's lines for one image, read from the image's own header."""
+    _, width, height2, planes, bits = struct.unpack_from("<IiiHH", dib)
+    height = height2 // 2  # the header counts the colour bits and the mask
+    colours = 0 if bits >= 8 else 1 << bits  # 0 stands for 256 colours or more
+    assert 0 < width <= 256 and 0 < height <= 256, (width, height)
+    return (f"    0x{(height % 256) << 8 | width % 256:04X}, 0x{colours:04X},  "
+            f"/* width {width}, height {height}; {colours or '256 or more'} colours; reserved */\n"
+            f"    {planes}, {bits}, {len(dib)}L, {image_id}{'' if last else ','}  "
+            f"/* planes, bits per pixel, image bytes, image id */\n")
+
+
+def icon_block(groups):
+    """The .rc text of the icon images and groups: (comment, language, group name,
+    [(file name, image id, dib), ...]) each. Types go by number (3 icon image, 14 icon
+    group): windres would take RT_ICON and its kin for string names."""
+    text = "/* Written by tools/make_icons.py with the images beside it; do not edit. */\n"
+    for comment, language, group, images in groups:
+        text += f"\n/* {comment} */\nLANGUAGE {language}\n"
+        for name, image_id, _ in images:
+            text += f'{image_id} 3 "icons/{name}"\n'
+        text += f"{group} 14\nBEGIN\n    0, 1, {len(images)},  /* reserved, type icon, image count */\n"
+        for i, (_, image_id, dib) in enumerate(images):
+            text += directory_entry(dib, image_id, i == len(images) - 1)
+        text += "END\n"
+    return text
+
+
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else "resources/icons")
     out.mkdir(parents=True, exist_ok=True)
     palette, app = draw_app()
     app_dib = icon_dib(app, palette, 8)
     tray_dib = icon_dib(draw_tray(), VGA16, 4)
-    assert len(app_dib) == 2216 and len(tray_dib) == 744, (len(app_dib), len(tray_dib))
     (out / "app_icon.dib").write_bytes(app_dib)
     (out / "tray_icon.dib").write_bytes(tray_dib)
+    groups = [
+        ("The application icon.", "LANG_NEUTRAL, SUBLANG_NEUTRAL", "IDI_APPLICATION_ICON",
+         [("app_icon.dib", 30001, app_dib)]),
+        ("The notification icon.", "LANG_JAPANESE, SUBLANG_DEFAULT", "IDI_TRAY_ICON",
+         [("tray_icon.dib", 1, tray_dib)]),
+    ]
+    (out / "icons.rc.inc").write_text(icon_block(groups), encoding="ascii", newline="\n")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commands/commands_texts.h"
+
 namespace commands {
 
 std::wstring CountText(std::int64_t count) {
@@ -19,8 +21,14 @@ std::wstring CountText(std::int64_t count) {
 
 std::wstring RecycleBinReport(std::int64_t totalBytes, std::int64_t itemCount) {
     // A carriage return alone breaks the line in a message box; no line feed follows it.
-    return L"ファイルサイズ :" + CountText(totalBytes) + L"Byte\r" + L"ファイル数 :" +
-           CountText(itemCount) + L"個";
+    std::wstring report(kRecycleBinSizeLabel);
+    report += CountText(totalBytes);
+    report += kRecycleBinSizeUnit;
+    report += L'\r';
+    report += kRecycleBinCountLabel;
+    report += CountText(itemCount);
+    report += kRecycleBinCountUnit;
+    return report;
 }
 
 }  // namespace commands

@@ -1,5 +1,7 @@
 #include "commands/screen_saver_commands.h"
 
+#include "commands/commands_texts.h"
+
 namespace commands {
 
 ScreenSaverMark CurrentScreenSaverMark(core::System& system) {
@@ -9,7 +11,7 @@ ScreenSaverMark CurrentScreenSaverMark(core::System& system) {
 std::optional<ScreenSaverMark> SwitchScreenSaver(core::Prompts& prompts, core::System& system,
                                                  bool active) {
     if (!system.SetScreenSaverActive(active)) {
-        prompts.ShowMessage(core::WindowRef::None, L"予期せぬエラー", core::MessageIcon::None,
+        prompts.ShowMessage(core::WindowRef::None, kScreenSaverFailedText, core::MessageIcon::None,
                             core::kProgramTitle);
         return std::nullopt;
     }

@@ -2,7 +2,7 @@
 
 #include "form1_ids.h"
 #include "form2_ids.h"
-#include "form2_layout.h"
+#include "launcher/form2_layout.h"
 #include "launcher/launcher_file_writer.h"
 #include "launcher/launcher_texts.h"
 #include "platform/fatal_error.h"

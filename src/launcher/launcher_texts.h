@@ -3,10 +3,12 @@
 
 #include <string_view>
 
+#include "core/shared_texts.h"
+
 namespace launcher {
 
 inline constexpr std::wstring_view kNotRegisteredText = L"ソフトが登録されていません。";
-inline constexpr std::wstring_view kErrorTitle = L"エラー";
+using core::kErrorTitle;
 
 inline constexpr std::wstring_view kStartFailedText =
     L"ファイルが見つかりません。または設定が不正です。\r\n設定をやり直すことをお勧めします。";

@@ -3,6 +3,7 @@
 #include "platform/dialog_font.h"
 #include "platform/dialog_template.h"
 #include "platform/fatal_error.h"
+#include "platform/platform_texts.h"
 #include "platform/window_text.h"
 
 namespace platform {
@@ -55,9 +56,9 @@ std::wstring ShowInputBox(HWND owner, std::wstring_view prompt, std::wstring_vie
     box.AddControl(DialogControlClass::Static, SS_LEFT | SS_NOPREFIX, 0, 7, 7, 186, 48, kPromptId,
                    prompt);
     box.AddControl(DialogControlClass::Button, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 198, 7, 47, 14,
-                   IDOK, L"OK");
+                   IDOK, kInputBoxOk);
     box.AddControl(DialogControlClass::Button, BS_PUSHBUTTON | WS_TABSTOP, 0, 198, 25, 47, 14,
-                   IDCANCEL, L"キャンセル");
+                   IDCANCEL, kInputBoxCancel);
     box.AddControl(DialogControlClass::Edit, ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0,
                    7, 62, 238, 13, kEditId, L"");
 

@@ -1,10 +1,11 @@
 #include "sendto/form3.h"
 
-#include "form3_layout.h"
 #include "platform/hidden_owner_window.h"
 #include "platform/modeless_windows.h"
 #include "platform/window_lifetime.h"
 #include "platform/window_text.h"
+#include "sendto/form3_layout.h"
+#include "sendto/send_to_texts.h"
 
 namespace sendto {
 

@@ -4,6 +4,7 @@
 
 #include "sendto/link_name.h"
 #include "sendto/send_to_listing.h"
+#include "sendto/send_to_texts.h"
 #include "sendto/shell_link_header.h"
 
 namespace sendto {

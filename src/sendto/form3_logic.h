@@ -13,17 +13,6 @@
 
 namespace sendto {
 
-inline constexpr std::wstring_view kOpenFilter = L"実行ファイル(*.exe)|*.exe|すべてのファイル|*.*";
-inline constexpr std::wstring_view kLinkNamePrompt = L"ショートカットの名前";
-inline constexpr std::wstring_view kLinkNameTitle = L"ファイル名";
-inline constexpr std::wstring_view kErrorTitle = L"エラー";
-inline constexpr std::wstring_view kBadLinkName = L"ショートカットの名前が正しくありません。";
-inline constexpr std::wstring_view kCannotCreate = L"ショートカットを作成できませんでした。";
-inline constexpr std::wstring_view kCannotDelete = L"項目を削除できませんでした。";
-inline constexpr std::wstring_view kNoSendToFolder = L"「送る」フォルダが見つかりません。";
-// The second line of kCannotDelete for an entry whose content is not a shortcut's.
-inline constexpr std::wstring_view kNotAShortcut = L"ショートカットではありません。";
-
 class Form3Logic {
 public:
     Form3Logic(core::Prompts& prompts, SendToShell& shell) : prompts_(prompts), shell_(shell) {}

@@ -7,6 +7,7 @@
 #include "platform/com_runtime.h"
 #include "sendto/com_ptr.h"
 #include "sendto/send_to_listing.h"
+#include "sendto/send_to_texts.h"
 #include "sendto/temporary_entry.h"
 #include "sendto/unique_pidl.h"
 
@@ -65,7 +66,7 @@ FolderChoice BrowseForFolder(HWND owner) {
     BROWSEINFOW info{};
     info.hwndOwner = owner;
     info.pidlRoot = nullptr;  // the tree starts at the desktop
-    info.lpszTitle = L"フォルダの選択";
+    info.lpszTitle = kFolderPickerTitle.data();
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     const UniquePidl pidl(::SHBrowseForFolderW(&info));
     if (!pidl) return {};  // the user cancelled

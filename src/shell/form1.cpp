@@ -7,6 +7,7 @@
 #include "platform/unique_handle.h"
 #include "platform/window_lifetime.h"
 #include "shell/popup_menu.h"
+#include "shell/shell_texts.h"
 #include "shell/tray_icon.h"
 
 namespace shell {
@@ -14,7 +15,6 @@ namespace shell {
 namespace {
 
 constexpr wchar_t kClassName[] = L"ぽこ丸.Form1";
-constexpr wchar_t kTip[] = L"ぽこ丸";
 
 // At logon the program can start before the taskbar exists, and on Windows
 // "TaskbarCreated" follows a restarted shell only: while the icon is missing, try again.
@@ -67,7 +67,7 @@ void Form1::RegisterTrayIcon() {
     const platform::UniqueIcon icon(static_cast<HICON>(
         ::LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TRAY_ICON), IMAGE_ICON,
                      ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
-    if (AddTrayIcon(hwnd_, icon.get(), kTip) || TrayIconIsPresent()) StopTrayRetry();
+    if (AddTrayIcon(hwnd_, icon.get(), kTrayTip) || TrayIconIsPresent()) StopTrayRetry();
     else StartTrayRetry();
 }
 

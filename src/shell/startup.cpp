@@ -6,6 +6,7 @@
 #include "platform/win32_prompts.h"
 #include "platform/win32_system.h"
 #include "shell/form1.h"
+#include "shell/shell_texts.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     platform::Win32Prompts prompts;
@@ -13,8 +14,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // Before anything else, so a second copy registers nothing and touches nothing.
     platform::SingleInstance guard;
     if (!guard.Acquire()) {
-        prompts.ShowMessage(core::WindowRef::None, L"すでに起動されています",
-                            core::MessageIcon::Error, L"重複起動を防ぎます");
+        prompts.ShowMessage(core::WindowRef::None, shell::kAlreadyRunningText,
+                            core::MessageIcon::Error, shell::kAlreadyRunningTitle);
         return 0;
     }
 

@@ -12,8 +12,6 @@
 
 namespace sendto {
 
-inline constexpr std::wstring_view kForm3Caption = L"送るに追加するソフト";
-
 inline constexpr platform::WindowLayout kForm3Window = {7860, 6885, 7320, 5595};
 
 inline constexpr auto kForm3Controls = [] {

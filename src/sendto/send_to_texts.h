@@ -1,0 +1,26 @@
+// The Send To editor's fixed texts, shown exactly so. The controls' captions are in its
+// layout table (form3_layout.h).
+#pragma once
+
+#include <string_view>
+
+#include "core/shared_texts.h"
+
+namespace sendto {
+
+inline constexpr std::wstring_view kForm3Caption = L"送るに追加するソフト";
+
+inline constexpr std::wstring_view kOpenFilter = L"実行ファイル(*.exe)|*.exe|すべてのファイル|*.*";
+inline constexpr std::wstring_view kFolderPickerTitle = L"フォルダの選択";
+inline constexpr std::wstring_view kLinkNamePrompt = L"ショートカットの名前";
+inline constexpr std::wstring_view kLinkNameTitle = L"ファイル名";
+
+using core::kErrorTitle;
+inline constexpr std::wstring_view kBadLinkName = L"ショートカットの名前が正しくありません。";
+inline constexpr std::wstring_view kCannotCreate = L"ショートカットを作成できませんでした。";
+inline constexpr std::wstring_view kCannotDelete = L"項目を削除できませんでした。";
+inline constexpr std::wstring_view kNoSendToFolder = L"「送る」フォルダが見つかりません。";
+// The second line of kCannotDelete for an entry whose content is not a shortcut's.
+inline constexpr std::wstring_view kNotAShortcut = L"ショートカットではありません。";
+
+}  // namespace sendto

@@ -1,0 +1,7 @@
+# The launcher's unit tests, shared by launcher_unit_tests and the native core build.
+set(pokomaru_launcher_unit_test_sources
+  ${CMAKE_CURRENT_LIST_DIR}/launcher_file_format_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/launcher_file_writer_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/launcher_menu_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/launcher_editor_test.cpp
+)
