@@ -28,6 +28,9 @@ constexpr char kAllDrives[] = "";
 // SPI_SETSCREENSAVEACTIVE takes all bits set for "on".
 constexpr UINT kActive = static_cast<UINT>(-1);
 
+// How long the change broadcast waits for each top-level window to answer.
+constexpr UINT kAnswerTimeoutMs = 200;
+
 }  // namespace
 
 void Win32System::EmptyRecycleBins(core::WindowRef owner) {
@@ -52,9 +55,21 @@ bool Win32System::IsScreenSaverActive() {
 }
 
 bool Win32System::SetScreenSaverActive(bool active) {
-    // Written to the user's profile and broadcast, so every program sees the change.
-    return ::SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, active ? kActive : 0, nullptr,
-                                   SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != FALSE;
+    // Written to the user's profile, then announced to every top-level window. Not with
+    // SPIF_SENDCHANGE: its broadcast waits on each window in turn, so one program that has
+    // stopped answering would stop this one too (on Windows until it answers again).
+    if (!::SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, active ? kActive : 0, nullptr,
+                                 SPIF_UPDATEINIFILE))
+        return false;
+    // Each window that answers within a moment is told; one that does not is passed by and
+    // reads the setting when it needs it. The sends that do not wait at all (SendNotifyMessage
+    // and its kin) are refused for this message under Wine, since it carries a string (the
+    // area of the setting, left empty here).
+    DWORD_PTR ignored = 0;
+    (void)::SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETSCREENSAVEACTIVE,
+                                reinterpret_cast<LPARAM>(L""), SMTO_ABORTIFHUNG | SMTO_NORMAL,
+                                kAnswerTimeoutMs, &ignored);
+    return true;
 }
 
 void Win32System::StartScreenSaver(core::WindowRef target) {

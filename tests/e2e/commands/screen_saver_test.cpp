@@ -1,11 +1,13 @@
 // The screen-saver submenu of the real program: its check marks follow the setting,
 // which the program switches for the whole desktop. This test reads and changes the
 // setting itself, as the display settings would; under Wine it lives in the X server
-// of the test's own display, shared by both processes.
+// of the test's own display, shared by both processes. Windows on threads of this test
+// stand in for other programs that are told of the change, or that do not answer.
 #include <gtest/gtest.h>
 
 #include <chrono>
 
+#include "other_program_windows.h"
 #include "support/desktop.h"
 #include "support/pokomaru.h"
 #include "support/popup_menu.h"
@@ -13,6 +15,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using commands_e2e::AnsweringWindow;
+using commands_e2e::SilentWindows;
 
 const wchar_t kSubmenu[] = L"スクリーンセーバーのオンオフ";
 
@@ -87,6 +91,8 @@ TEST_F(ScreenSaverSubmenu, MarksAtStartUpFollowTheSetting) {
 
 TEST_F(ScreenSaverSubmenu, ChoosingSwitchesTheSettingForEveryone) {
     ASSERT_TRUE(SetScreenSaverActive(true));
+    const AnsweringWindow other;
+    ASSERT_TRUE(other.made());
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);
     EXPECT_EQ(OpenSubmenuAndReadMarks(*app), "on");
@@ -94,9 +100,12 @@ TEST_F(ScreenSaverSubmenu, ChoosingSwitchesTheSettingForEveryone) {
 
     for (const bool active : {false, true}) {
         SCOPED_TRACE(active ? "オン" : "オフ");
+        const int told = other.screenSaverChanges();
         ASSERT_TRUE(app->OpenMenuWith(WM_LBUTTONDOWN));
         ASSERT_TRUE(app->Choose({kSubmenu, active ? L"オン" : L"オフ"}));
         EXPECT_TRUE(e2e::WaitUntil([&] { return ScreenSaverActive() == active; }));
+        EXPECT_TRUE(e2e::WaitUntil([&] { return other.screenSaverChanges() > told; }))
+            << "another program's window was not told of the change";
         EXPECT_TRUE(e2e::WaitForNoPopupMenu(app->pid()));
         EXPECT_TRUE(e2e::MessageBoxesOf(app->pid()).empty());
         EXPECT_EQ(OpenSubmenuAndReadMarks(*app), active ? "on" : "off");
@@ -116,6 +125,33 @@ TEST_F(ScreenSaverSubmenu, AChangeFromOutsideShowsAtTheNextOpeningNotBefore) {
     ASSERT_TRUE(closed);
     EXPECT_EQ(Marks(*closed), "on") << "the marks changed before the submenu opened";
     EXPECT_EQ(OpenSubmenuAndReadMarks(*app), "off");
+    ASSERT_TRUE(e2e::DismissPopupMenus(app->pid()));
+}
+
+// Windows that do not answer must not hold the program, and the windows that answer are
+// still told: a blocking broadcast waits on each silent window, two seconds apiece under
+// Wine, on Windows until it answers.
+TEST_F(ScreenSaverSubmenu, AProgramThatDoesNotAnswerDoesNotStopThisOne) {
+    ASSERT_TRUE(SetScreenSaverActive(false));
+    const AnsweringWindow answering;
+    ASSERT_TRUE(answering.made());
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(app->OpenMenuWith(WM_LBUTTONDOWN));
+    ASSERT_TRUE(app->ReadMenus());  // the inspector is loaded before the silent windows come
+
+    // Made just before the switch: Wine skips a window that has taken no message for five
+    // seconds, and so would let a blocking broadcast pass it.
+    const SilentWindows silent;
+    ASSERT_TRUE(silent.made());
+    ASSERT_TRUE(app->Choose({kSubmenu, L"オン"}));
+    ASSERT_TRUE(e2e::WaitForNoPopupMenu(app->pid()));
+    EXPECT_TRUE(app->OpenMenuWith(WM_LBUTTONDOWN, 2000ms))
+        << "the program did not take its messages again within two seconds of the switch";
+    EXPECT_TRUE(ScreenSaverActive());
+    EXPECT_TRUE(e2e::WaitUntil([&] { return answering.screenSaverChanges() > 0; }))
+        << "the window that answers was not told of the change";
+    EXPECT_TRUE(e2e::MessageBoxesOf(app->pid()).empty());
     ASSERT_TRUE(e2e::DismissPopupMenus(app->pid()));
 }
 
