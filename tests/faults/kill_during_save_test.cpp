@@ -70,15 +70,20 @@ TEST(KillDuringSave, DataDatIsAlwaysOneWholeVersionAndTheNextSaveSucceeds) {
     const unsigned seed = std::random_device{}();
     std::printf("random seed %u\n", seed);
     std::mt19937 random(seed);
-    // Calibrated under Wine: an OK takes a few milliseconds from the click to the file.
-    std::uniform_int_distribution<int> killDelayMicroseconds(0, 12000);
+    long long quietSaveMicroseconds = 0;
+    int quietSaveCount = 0;
+    // An OK takes a few milliseconds from the click to the file on a quiet machine, and ten
+    // times that on a loaded one: the kills spread over the span the quiet saves took.
+    const auto killDelay = [&] {
+        const long long average = quietSaveCount ? quietSaveMicroseconds / quietSaveCount : 0;
+        const int longest = static_cast<int>(std::max<long long>(12000, average * 3 / 2));
+        return std::chrono::microseconds(std::uniform_int_distribution<int>(0, longest)(random));
+    };
     std::uniform_int_distribution<int> quietSaves(0, 12);
 
     std::string current = kVersionA;
     int saves = 0, kills = 0, killsKeptOld = 0, killsKeptNew = 0, maxLeftOvers = 0;
     const auto started = std::chrono::steady_clock::now();
-    long long quietSaveMicroseconds = 0;
-    int quietSaveCount = 0;
 
     const auto nextOf = [&](const std::string& bytes) { return bytes == kVersionA ? kNameB : kNameA; };
     while ((saves < kSavesWanted || kills < kKillsWanted) && std::chrono::steady_clock::now() - started < kBudget) {
@@ -107,7 +112,7 @@ TEST(KillDuringSave, DataDatIsAlwaysOneWholeVersionAndTheNextSaveSucceeds) {
         ASSERT_TRUE(editor);
         const std::string next = FileWithName(nextOf(current));
         SetText(editor, IDC_FORM2_RTEXT_0, Widen(nextOf(current)));
-        const auto delay = std::chrono::microseconds(killDelayMicroseconds(random));
+        const auto delay = killDelay();
         Click(editor, IDC_FORM2_COMMAND3);
         SpinFor(delay);
         app->Kill();
