@@ -21,13 +21,13 @@ function(pokomaru_program_version out cmakelists)
 endfunction()
 
 # pokomaru_write_program_identity(VERSION DIR): DIR/core/program_identity.h for the version
-# major.minor.patch. Sets POKOMARU_VERSION and the forms below in the caller's scope for
-# the other files made from templates.
+# major.minor.patch. Sets POKOMARU_VERSION (major.minor.patch) and POKOMARU_VERSION_FOUR
+# (major.minor.patch.0) in the caller's scope for the other files made from templates.
 function(pokomaru_write_program_identity version dir)
   if(NOT version MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$")
     message(FATAL_ERROR "the version '${version}' is not major.minor.patch")
   endif()
-  # As numbers: no leading zeros, which C++ would read as octal.
+  # As plain numbers: a leading zero would make an octal number in C++.
   math(EXPR POKOMARU_VERSION_MAJOR "${CMAKE_MATCH_1}")
   math(EXPR POKOMARU_VERSION_MINOR "${CMAKE_MATCH_2}")
   math(EXPR POKOMARU_VERSION_PATCH "${CMAKE_MATCH_3}")
@@ -44,7 +44,6 @@ function(pokomaru_write_program_identity version dir)
 
   configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../src/core/program_identity.h.in"
                  "${dir}/core/program_identity.h" @ONLY)
-  foreach(name POKOMARU_VERSION POKOMARU_VERSION_SHORT POKOMARU_VERSION_FOUR POKOMARU_VERSION_NUMBERS)
-    set(${name} "${${name}}" PARENT_SCOPE)
-  endforeach()
+  set(POKOMARU_VERSION "${POKOMARU_VERSION}" PARENT_SCOPE)
+  set(POKOMARU_VERSION_FOUR "${POKOMARU_VERSION_FOUR}" PARENT_SCOPE)
 endfunction()
