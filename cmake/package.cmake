@@ -1,7 +1,12 @@
 # The release zip: ぽこ丸.exe and the Japanese read-me, nothing else (the exe is linked
 # statically and needs no DLL beside it).
 install(TARGETS pokomaru RUNTIME DESTINATION .)
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/はじめにお読みください.txt" DESTINATION .)
+# The read-me names the version: made from its template, byte for byte otherwise. Its
+# byte order mark and CRLF lines are for Notepad; configure_file keeps the mark but would
+# write LF lines.
+configure_file("${PROJECT_SOURCE_DIR}/packaging/はじめにお読みください.txt.in"
+               "${PROJECT_BINARY_DIR}/packaging/はじめにお読みください.txt" @ONLY NEWLINE_STYLE CRLF)
+install(FILES "${PROJECT_BINARY_DIR}/packaging/はじめにお読みください.txt" DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME "ぽこ丸")

@@ -6,14 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/program_identity.h"
 #include "core/window_ref.h"
 
 namespace core {
 
 enum class MessageIcon { None, Error };
-
-// The title a message box shows when it is given none of its own.
-inline constexpr std::wstring_view kProgramTitle = L"ぽこ丸Ver1.0.0";
 
 // What one window's Open dialog keeps between uses while the window is open: the
 // dialog starts from the file chosen last. Each window holds its own.

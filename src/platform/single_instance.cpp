@@ -1,9 +1,11 @@
 #include "platform/single_instance.h"
 
+#include "core/program_identity.h"
+
 namespace platform {
 
 bool SingleInstance::Acquire() {
-    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, kSingleInstanceName);
+    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, core::kSingleInstanceName);
     const DWORD error = ::GetLastError();
     mutex_.reset(mutex);
     if (mutex_) return error != ERROR_ALREADY_EXISTS;

@@ -5,10 +5,6 @@
 
 namespace platform {
 
-// The guard's name. Local\ keeps it per logon session, so two users on one machine each
-// get a copy.
-inline constexpr wchar_t kSingleInstanceName[] = L"Local\\ぽこ丸.SingleInstance.6f1c2a7e";
-
 class SingleInstance {
 public:
     // Creates the session's named mutex; false when another copy already holds it, or

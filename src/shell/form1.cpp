@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "core/program_identity.h"
 #include "core/tray_callback.h"
 #include "form1_ids.h"
 #include "platform/unique_handle.h"
@@ -14,7 +15,7 @@ namespace shell {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"ぽこ丸.Form1";
+constexpr const wchar_t* kClassName = core::kMainWindowClass;
 
 // At logon the program can start before the taskbar exists, and on Windows
 // "TaskbarCreated" follows a restarted shell only: while the icon is missing, try again.

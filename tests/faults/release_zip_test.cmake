@@ -1,7 +1,8 @@
 # Builds the release zip into a folder of its own and checks that it holds exactly the
 # exe (the one just built, byte for byte) and the read-me, at its top level, both dated
-# SOURCE_DATE_EPOCH or, without it, the last commit's time.
-#   cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DOUT=dir -DEXE=... [-DGIT=git]
+# SOURCE_DATE_EPOCH or, without it, the last commit's time; the zip's name and the
+# read-me's first line carry the program's version.
+#   cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DOUT=dir -DEXE=... -DVERSION=x.y.z [-DGIT=git]
 #         [-DSOURCE=checkout] -P release_zip_test.cmake
 file(REMOVE_RECURSE "${OUT}")
 # The zip's dates carry no zone; unpacked in UTC they read back as written.
@@ -13,7 +14,7 @@ function(pack_and_unpack dir)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "cpack failed: ${rc}")
   endif()
-  set(zip "${dir}/ぽこ丸-1.0.0-win32.zip")
+  set(zip "${dir}/ぽこ丸-${VERSION}-win32.zip")
   if(NOT EXISTS "${zip}")
     file(GLOB made "${dir}/*")
     message(FATAL_ERROR "no ${zip}; cpack made: ${made}")
@@ -52,9 +53,26 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${EXE}" "${OUT}/unp
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the zip's exe is not the one built")
 endif()
-file(READ "${OUT}/unpacked/はじめにお読みください.txt" head LIMIT 3 HEX)
+set(readme "${OUT}/unpacked/はじめにお読みください.txt")
+file(READ "${readme}" head LIMIT 3 HEX)
 if(NOT head STREQUAL "efbbbf")
   message(FATAL_ERROR "the read-me lost its UTF-8 byte order mark (${head})")
+endif()
+# Its bytes, "ef bb bf e3 ..." (file(READ) as text would drop the CRs).
+file(READ "${readme}" bytes HEX)
+string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
+string(HEX "ぽこ丸 ${VERSION}" title)
+string(REGEX REPLACE "(..)" "\\1 " title "${title}")
+if(NOT bytes MATCHES "^ef bb bf ${title}0d 0a ")
+  message(FATAL_ERROR "the read-me does not begin with the line ぽこ丸 ${VERSION}")
+endif()
+string(REPLACE "0d 0a " "" bare "${bytes}")
+if(bare MATCHES "(^| )(0d|0a) ")
+  message(FATAL_ERROR "the read-me has lines that do not end in CRLF")
+endif()
+file(READ "${readme}" text)
+if(text MATCHES "@[A-Z_]+@")
+  message(FATAL_ERROR "the read-me holds a placeholder: ${CMAKE_MATCH_0}")
 endif()
 
 if(GIT AND SOURCE)

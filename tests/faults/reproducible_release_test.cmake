@@ -7,7 +7,7 @@
 # would take it for the header's time and hide a link time stamp). The packaging takes
 # the zip's date from git in a clone; these copies are no clones, so the test hands it the
 # last commit's time in SOURCE_DATE_EPOCH.
-#   cmake -DSOURCE=checkout -DWORK=dir -DGIT=git -DCPACK=cpack [-DKEEP=1]
+#   cmake -DSOURCE=checkout -DWORK=dir -DGIT=git -DCPACK=cpack -DVERSION=x.y.z [-DKEEP=1]
 #         -P reproducible_release_test.cmake
 # KEEP leaves both builds in place when they differ.
 string(RANDOM LENGTH 6 ALPHABET abcdefghijklmnopqrstuvwxyz tag)
@@ -72,7 +72,7 @@ build_release("${first}" UTC)
 build_release("${second}" Asia/Tokyo)
 
 set(exe "build/win32/ぽこ丸.exe")
-set(zip "build/win32/package/ぽこ丸-1.0.0-win32.zip")
+set(zip "build/win32/package/ぽこ丸-${VERSION}-win32.zip")
 set(failures "")
 foreach(copy IN ITEMS "${first}" "${second}")
   file(STRINGS "${copy}/${exe}" leaked REGEX "${root}")

@@ -20,7 +20,7 @@ std::unique_ptr<RunningCopy> RunningCopy::Start(const std::wstring& exe) {
         ADD_FAILURE() << "CreateProcessW failed with error " << ::GetLastError();
         return nullptr;
     }
-    const HWND form1 = e2e::WaitForWindow(process->pid(), e2e::kForm1Class, e2e::kForm1Caption);
+    const HWND form1 = e2e::WaitForWindow(process->pid(), core::kMainWindowClass, e2e::kForm1Caption);
     if (!form1) {
         ADD_FAILURE() << "no Form1 appeared";
         return nullptr;

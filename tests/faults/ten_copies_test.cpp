@@ -38,7 +38,7 @@ HWND DuplicateBoxOf(DWORD pid) {
 
 HWND Form1WithIconOf(DWORD pid) {
     for (const e2e::WindowFacts& w : e2e::TopLevelWindowsOf(pid))
-        if (w.className == e2e::kForm1Class && e2e::IconIsPresent(w.hwnd)) return w.hwnd;
+        if (w.className == core::kMainWindowClass && e2e::IconIsPresent(w.hwnd)) return w.hwnd;
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "core/program_identity.h"
 #include "support/pokomaru.h"
 #include "support/popup_menu.h"
 #include "trash_folder.h"
@@ -57,7 +58,7 @@ TEST_F(RecycleBinItems, ReportShowsTheRealCounts) {
         ASSERT_TRUE(box) << "no report box";
         const auto facts = app->ReadMessageBox(box);
         ASSERT_TRUE(facts);
-        EXPECT_EQ(facts->title, L"ぽこ丸Ver1.0.0");
+        EXPECT_EQ(facts->title, core::kProgramTitle);
         EXPECT_EQ(facts->text, step.report);
         EXPECT_EQ(facts->icon, L"none");
         ASSERT_EQ(facts->buttons.size(), 1u);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_identity.h"
 #include "inspector/inspector_protocol.h"
 #include "platform/unique_handle.h"
 
@@ -90,7 +91,7 @@ std::wstring DescribeMenus() {
     std::vector<HWND> popups;
     for (const HWND hwnd : OwnTopLevelWindows()) {
         const std::wstring cls = ClassOf(hwnd);
-        if (cls == inspector::kMainWindowClass && !mainWindow) mainWindow = hwnd;
+        if (cls == core::kMainWindowClass && !mainWindow) mainWindow = hwnd;
         if (cls == L"#32768" && ::IsWindowVisible(hwnd)) popups.push_back(hwnd);
     }
     if (mainWindow) {

@@ -24,6 +24,4 @@ inline constexpr char kInspectMessageBoxes[] = "InspectMessageBoxes";
 // Exit code 0 once the exe's import of Shell_NotifyIconA points at the logger.
 inline constexpr char kWatchTrayCalls[] = "WatchTrayCalls";
 
-inline constexpr wchar_t kMainWindowClass[] = L"ぽこ丸.Form1";
-
 }  // namespace inspector

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_identity.h"
 #include "launcher_files.h"
 #include "support/caption_fit.h"
 #include "support/pokomaru.h"
@@ -315,12 +316,12 @@ TEST(LauncherEditor, RunOnAnEmptySlotSaysSoWithoutAnIcon) {
     ASSERT_TRUE(editor);
     Click(editor, kRunAdd0 + 5);
     // By its title: the editor is a dialog window too.
-    const HWND box = WaitForDialog(app->pid(), L"ぽこ丸Ver1.0.0");
+    const HWND box = WaitForDialog(app->pid(), core::kProgramTitle.data());
     ASSERT_TRUE(box);
     const auto facts = app->ReadMessageBox(box);
     ASSERT_TRUE(facts);
     EXPECT_EQ(facts->text, L"ソフトが登録されていません。");
-    EXPECT_EQ(facts->title, L"ぽこ丸Ver1.0.0");
+    EXPECT_EQ(facts->title, core::kProgramTitle);
     EXPECT_EQ(facts->icon, L"none");
     EXPECT_TRUE(e2e::PressOk(box));
     EXPECT_TRUE(::IsWindow(editor));

@@ -200,7 +200,7 @@ TEST(SendToWindow, AfterAQuitTheEditorLingersAndItsPickerHasNoOwner) {
     const HWND picker = e2e::WaitForFolderPicker(app->pid(), form3);
     ASSERT_TRUE(picker);
     EXPECT_EQ(::GetWindow(picker, GW_OWNER), nullptr);
-    EXPECT_FALSE(e2e::WaitForWindow(app->pid(), e2e::kForm1Class, nullptr, e2e::milliseconds(0)))
+    EXPECT_FALSE(e2e::WaitForWindow(app->pid(), core::kMainWindowClass, nullptr, e2e::milliseconds(0)))
         << "the main window came back";
     EXPECT_FALSE(app->IconPresent());
     ::PostMessageW(picker, WM_COMMAND, IDCANCEL, 0);

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/program_identity.h"
 #include "support/command_line.h"
 #include "support/owners.h"
 
@@ -134,12 +137,20 @@ TEST_F(ExeResources, VersionBlockIsJapaneseUnicodeWithTheProductsValues) {
     VS_FIXEDFILEINFO fixed{};
     std::memcpy(&fixed, value, sizeof fixed);
     EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed.dwFileVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed.dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed.dwProductVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed.dwProductVersionLS, 0u);
+    // major.minor.patch.0: the version the program was built as.
+    EXPECT_EQ(fixed.dwFileVersionMS, core::kVersionMajor << 16 | core::kVersionMinor);
+    EXPECT_EQ(fixed.dwFileVersionLS, core::kVersionPatch << 16);
+    EXPECT_EQ(fixed.dwProductVersionMS, fixed.dwFileVersionMS);
+    EXPECT_EQ(fixed.dwProductVersionLS, fixed.dwFileVersionLS);
     EXPECT_EQ(fixed.dwFileType, static_cast<DWORD>(VFT_APP));
     EXPECT_EQ(fixed.dwFileOS, static_cast<DWORD>(VOS__WINDOWS32)) << "for 32-bit Windows, not NT only";
+
+    // The texts follow the numbers: FileVersion and ProductVersion in the short form,
+    // major.minor with two minor digits, the program's title with major.minor.patch.
+    const unsigned major = HIWORD(fixed.dwFileVersionMS), minor = LOWORD(fixed.dwFileVersionMS);
+    wchar_t shortForm[16], dotted[32];
+    std::swprintf(shortForm, std::size(shortForm), L"%u.%02u", major, minor);
+    std::swprintf(dotted, std::size(dotted), L"%u.%u.%u", major, minor, HIWORD(fixed.dwFileVersionLS));
 
     const auto text = [&](const wchar_t* name) -> std::wstring {
         const std::wstring path = std::wstring(L"\\StringFileInfo\\041104b0\\") + name;
@@ -154,9 +165,10 @@ TEST_F(ExeResources, VersionBlockIsJapaneseUnicodeWithTheProductsValues) {
     } strings[] = {
         {L"ProductName", L"ぽこ丸"},      {L"InternalName", L"ぽこ丸"},
         {L"LegalTrademarks", L"ぽこ丸"},  {L"OriginalFilename", L"ぽこ丸.exe"},
-        {L"FileVersion", L"1.00"},        {L"ProductVersion", L"1.00"},
+        {L"FileVersion", shortForm},      {L"ProductVersion", shortForm},
     };
     for (const auto& s : strings) EXPECT_EQ(text(s.name), s.expected) << "value " << s.name;
+    EXPECT_EQ(core::kProgramTitle, std::wstring(L"ぽこ丸Ver") + dotted) << "the title names another version";
     // Build settings: whatever they say, they are there.
     for (const wchar_t* name : {L"CompanyName", L"LegalCopyright", L"Comments"}) {
         EXPECT_NE(text(name), L"(missing)") << "value " << name;
@@ -211,6 +223,11 @@ TEST_F(ExeResources, ManifestAsksForCommonControls6DpiAwarenessAndNoElevation) {
     EXPECT_NE(manifest.find("version=\"6.0.0.0\""), std::string::npos);
     EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
     EXPECT_NE(manifest.find("dpiAware"), std::string::npos);
+    // The program's own assembly carries its version.
+    const std::string identity = "name=\"Pokomaru.ResidentUtility\" version=\"" +
+                                 std::to_string(core::kVersionMajor) + "." + std::to_string(core::kVersionMinor) +
+                                 "." + std::to_string(core::kVersionPatch) + ".0\"";
+    EXPECT_NE(manifest.find(identity), std::string::npos) << "no " << identity;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/single_instance.h"
+#include "core/program_identity.h"
 #include "support/command_line.h"
 #include "support/desktop.h"
 #include "support/message_box.h"
@@ -33,7 +33,7 @@ TEST(Startup, ShowsNoWindowAndKeepsOneHiddenForm1) {
     for (const e2e::WindowFacts& w : e2e::TopLevelWindowsOf(app->pid()))
         if (w.text == e2e::kForm1Caption) {
             form1s.push_back(w.hwnd);
-            EXPECT_EQ(w.className, e2e::kForm1Class);
+            EXPECT_EQ(w.className, core::kMainWindowClass);
             EXPECT_FALSE(w.visible);
         }
     EXPECT_EQ(form1s.size(), 1u);
@@ -72,7 +72,7 @@ void ExpectRefused(e2e::ChildProcess& copy, const std::wstring& scratchFolder) {
     ASSERT_EQ(facts->buttons.size(), 1u);
     EXPECT_EQ(facts->buttons[0].id, IDOK);
     // It made no main window of its own, and none of its windows owns an icon.
-    EXPECT_FALSE(e2e::WaitForWindow(copy.pid(), e2e::kForm1Class, nullptr, 0ms));
+    EXPECT_FALSE(e2e::WaitForWindow(copy.pid(), core::kMainWindowClass, nullptr, 0ms));
     for (const e2e::WindowFacts& w : e2e::TopLevelWindowsOf(copy.pid()))
         EXPECT_FALSE(e2e::IconIsPresent(w.hwnd)) << "the second copy registered an icon";
     EXPECT_TRUE(copy.IsRunning()) << "the box is modal: the copy waits in it";
@@ -122,7 +122,7 @@ TEST(SingleInstance, EachFurtherCopyShowsItsOwnBox) {
 // could never start a copy of their own.
 TEST(SingleInstance, TheGuardIsAnObjectOfTheSessionOnly) {
     // The name without its namespace.
-    const std::wstring full = platform::kSingleInstanceName;
+    const std::wstring full = core::kSingleInstanceName;
     const std::wstring name = full.substr(full.find(L'\\') + 1);
     const auto opens = [&](const wchar_t* space) {
         return static_cast<bool>(e2e::UniqueKernelHandle(::OpenMutexW(SYNCHRONIZE, FALSE, (space + name).c_str())));
@@ -148,7 +148,7 @@ TEST(SingleInstance, AGuardThatCannotBeOpenedCountsAsARunningCopy) {
                                                                        &raw, nullptr));
     const std::unique_ptr<void, decltype(&::LocalFree)> descriptor(raw, &::LocalFree);
     SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor.get(), FALSE};
-    const e2e::UniqueKernelHandle guard(::CreateMutexW(&attributes, FALSE, platform::kSingleInstanceName));
+    const e2e::UniqueKernelHandle guard(::CreateMutexW(&attributes, FALSE, core::kSingleInstanceName));
     ASSERT_TRUE(guard);
     // (Wine lets the process that made the object open it again; other processes of the
     // same user get ERROR_ACCESS_DENIED from CreateMutexW, as on Windows.)

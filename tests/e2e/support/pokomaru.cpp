@@ -70,9 +70,9 @@ std::unique_ptr<Pokomaru> Pokomaru::Start(std::wstring folderName, Until until) 
         ADD_FAILURE() << "CreateProcessW failed with error " << ::GetLastError();
         return nullptr;
     }
-    const HWND form1 = WaitForWindow(process->pid(), kForm1Class, kForm1Caption);
+    const HWND form1 = WaitForWindow(process->pid(), core::kMainWindowClass, kForm1Caption);
     if (!form1) {
-        ADD_FAILURE() << "no window of class ぽこ丸.Form1 captioned Form1 appeared";
+        ADD_FAILURE() << "no main window captioned Form1 appeared";
         return nullptr;
     }
     std::unique_ptr<Pokomaru> app(new Pokomaru(std::move(*process), std::move(exe), form1));

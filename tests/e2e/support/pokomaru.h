@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_identity.h"
 #include "support/inspector_client.h"
 #include "support/menu_snapshot.h"
 #include "support/message_box.h"
@@ -30,7 +31,7 @@
 
 namespace e2e {
 
-inline constexpr wchar_t kForm1Class[] = L"ぽこ丸.Form1";
+// The main window's caption; its class is core::kMainWindowClass.
 inline constexpr wchar_t kForm1Caption[] = L"Form1";
 
 // One Shell_NotifyIconA call of the program, as the inspector logged it.

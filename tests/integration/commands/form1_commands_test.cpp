@@ -62,7 +62,7 @@ TEST(Form1Commands, ReportItemShowsTheCounts) {
     EXPECT_THAT(prompts.messages,
                 ElementsAre(fakes::FakePrompts::Message{
                     core::WindowRef::None, L"ファイルサイズ : 1048576Byte\rファイル数 : 3個",
-                    core::MessageIcon::None, L"ぽこ丸Ver1.0.0"}));
+                    core::MessageIcon::None, std::wstring(core::kProgramTitle)}));
 }
 
 TEST(Form1Commands, RefusedSwitchLeavesTheCheckedItemChecked) {
@@ -83,7 +83,7 @@ TEST(Form1Commands, RefusedSwitchLeavesTheCheckedItemChecked) {
     for (const auto& box : prompts.messages) {
         EXPECT_EQ(box.text, L"予期せぬエラー");
         EXPECT_EQ(box.icon, core::MessageIcon::None);
-        EXPECT_EQ(box.title, L"ぽこ丸Ver1.0.0");
+        EXPECT_EQ(box.title, core::kProgramTitle);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "core/program_identity.h"
 #include "core/prompts.h"
 #include "core/system.h"
 #include "form1_ids.h"
@@ -17,7 +18,7 @@ public:
     ~Form1Window() {
         if (form1_.hwnd()) ::DestroyWindow(form1_.hwnd());
         // The next test makes its own Form1 of the same class.
-        ::UnregisterClassW(L"ぽこ丸.Form1", ::GetModuleHandleW(nullptr));
+        ::UnregisterClassW(core::kMainWindowClass, ::GetModuleHandleW(nullptr));
         MSG quit;
         ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     }

@@ -63,7 +63,7 @@ TEST_F(SystemCommands, ReportShowsTheQueriedCountsWithTheProgramTitleAndNoIcon) 
     const auto& box = prompts.messages[0];
     EXPECT_EQ(box.text, L"ファイルサイズ : 1048576Byte\rファイル数 : 3個");
     EXPECT_EQ(box.icon, core::MessageIcon::None);
-    EXPECT_EQ(box.title, L"ぽこ丸Ver1.0.0");
+    EXPECT_EQ(box.title, core::kProgramTitle);
 }
 
 TEST_F(SystemCommands, ReportOfAFailedQueryShowsZeroCounts) {
@@ -105,7 +105,7 @@ TEST_F(SystemCommands, RefusedSwitchReportsAndLeavesTheMarks) {
     for (const auto& box : prompts.messages) {
         EXPECT_EQ(box.text, L"予期せぬエラー");
         EXPECT_EQ(box.icon, core::MessageIcon::None);
-        EXPECT_EQ(box.title, L"ぽこ丸Ver1.0.0");
+        EXPECT_EQ(box.title, core::kProgramTitle);
     }
 }
 

@@ -96,7 +96,7 @@ TEST_F(LauncherEditorTest, CancelInTheInputBoxKeepsTheNewPathWithAnEmptyName) {
 
 TEST_F(LauncherEditorTest, RunAddReportsAsTheEditorDoes) {
     const Message notRegistered{kForm2, L"ソフトが登録されていません。", core::MessageIcon::None,
-                                L"ぽこ丸Ver1.0.0"};
+                                std::wstring(core::kProgramTitle)};
     const Message startFailed{
         kForm2, L"ファイルが見つかりません。または設定が不正です。\r\n設定をやり直すことをお勧めします。",
         core::MessageIcon::Error, L"エラーです"};
