@@ -64,10 +64,9 @@ void Win32System::StartScreenSaver(core::WindowRef target) {
 }
 
 void Win32System::EnableShutdownPrivilege() {
-    HANDLE raw = nullptr;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &raw))
+    UniqueKernelHandle token;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.put()))
         return;  // the request that follows is refused then, as any refusal, silently
-    const UniqueKernelHandle token(raw);
 
     TOKEN_PRIVILEGES privileges{};
     privileges.PrivilegeCount = 1;

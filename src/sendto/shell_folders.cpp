@@ -4,13 +4,16 @@
 
 #include <cwchar>
 
+#include "platform/com_ptr.h"
 #include "platform/com_runtime.h"
-#include "sendto/com_ptr.h"
+#include "platform/unique_pidl.h"
 #include "sendto/send_to_listing.h"
 #include "sendto/temporary_entry.h"
-#include "sendto/unique_pidl.h"
 
 namespace sendto {
+
+using platform::ComPtr;
+using platform::UniquePidl;
 
 namespace {
 
@@ -52,9 +55,8 @@ std::optional<std::wstring> WholePathOf(PCIDLIST_ABSOLUTE item) {
 }
 
 std::wstring SpecialFolderPath(HWND owner, int csidl) {
-    LPITEMIDLIST raw = nullptr;
-    const HRESULT found = ::SHGetSpecialFolderLocation(owner, csidl, &raw);
-    const UniquePidl pidl(raw);  // owned whatever the result, should the shell set it anyway
+    UniquePidl pidl;  // owned whatever the result, should the shell set it anyway
+    const HRESULT found = ::SHGetSpecialFolderLocation(owner, csidl, pidl.put());
     if (FAILED(found)) return {};
     return WholePathOf(pidl.get()).value_or(std::wstring());
 }

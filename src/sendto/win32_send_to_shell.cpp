@@ -12,13 +12,6 @@ namespace sendto {
 
 namespace {
 
-struct FindTraits {
-    using Handle = HANDLE;
-    static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
-    static void Close(Handle h) noexcept { ::FindClose(h); }
-};
-using UniqueFind = platform::UniqueHandle<FindTraits>;
-
 HWND ToHwnd(core::WindowRef window) { return reinterpret_cast<HWND>(window); }
 
 }  // namespace
@@ -34,7 +27,7 @@ std::vector<std::wstring> Win32SendToShell::FileNamesIn(const std::wstring& fold
     // checks the real name's suffix itself.
     const std::wstring pattern = folder + L"\\*";
     WIN32_FIND_DATAW found{};
-    const UniqueFind find(::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+    const platform::UniqueFind find(::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
                                              FindExSearchNameMatch, nullptr, 0));
     if (!find) return names;
     do {

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "sendto/com_ptr.h"
-#include "sendto/unique_pidl.h"
+#include "platform/com_ptr.h"
+#include "platform/unique_pidl.h"
 #include "support/unix_link.h"
 
 namespace {
@@ -73,11 +73,11 @@ struct ShortcutContents {
 
 // Reads a .lnk back through the system's own shortcut object.
 bool ReadShortcut(const std::wstring& file, ShortcutContents& out) {
-    sendto::ComPtr<IShellLinkW> link;
+    platform::ComPtr<IShellLinkW> link;
     if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                   link.put_void())))
         return false;
-    sendto::ComPtr<IPersistFile> persist;
+    platform::ComPtr<IPersistFile> persist;
     if (FAILED(link->QueryInterface(IID_IPersistFile, persist.put_void()))) return false;
     if (FAILED(persist->Load(file.c_str(), STGM_READ))) return false;
     wchar_t target[MAX_PATH] = {};
@@ -264,26 +264,23 @@ private:
 
 // The item list of a folder as the picker builds it: its parent parsed, then the folder
 // found among the parent's children (the shell does not parse a path past the limit).
-sendto::UniquePidl ItemOf(const std::wstring& parent, const std::wstring& leaf) {
-    LPITEMIDLIST raw = nullptr;
-    if (FAILED(::SHParseDisplayName(parent.c_str(), nullptr, &raw, 0, nullptr))) return {};
-    const sendto::UniquePidl parentItem(raw);
-    sendto::ComPtr<IShellFolder> desktop;
-    if (FAILED(::SHGetDesktopFolder(reinterpret_cast<IShellFolder**>(desktop.put_void())))) return {};
-    sendto::ComPtr<IShellFolder> folder;
+platform::UniquePidl ItemOf(const std::wstring& parent, const std::wstring& leaf) {
+    platform::UniquePidl parentItem;
+    if (FAILED(::SHParseDisplayName(parent.c_str(), nullptr, parentItem.put(), 0, nullptr))) return {};
+    platform::ComPtr<IShellFolder> desktop;
+    if (FAILED(::SHGetDesktopFolder(desktop.put()))) return {};
+    platform::ComPtr<IShellFolder> folder;
     if (FAILED(desktop->BindToObject(parentItem.get(), nullptr, IID_IShellFolder, folder.put_void()))) return {};
-    IEnumIDList* rawChildren = nullptr;
-    if (folder->EnumObjects(nullptr, SHCONTF_FOLDERS, &rawChildren) != S_OK || !rawChildren) return {};
-    sendto::ComPtr<IEnumIDList> children;
-    *reinterpret_cast<IEnumIDList**>(children.put_void()) = rawChildren;
+    platform::ComPtr<IEnumIDList> children;
+    if (folder->EnumObjects(nullptr, SHCONTF_FOLDERS, children.put()) != S_OK || !children) return {};
     LPITEMIDLIST child = nullptr;
     while (children->Next(1, &child, nullptr) == S_OK) {
-        const sendto::UniquePidl owned(child);
+        const platform::UniquePidl owned(child);
         STRRET name{};
         wchar_t text[MAX_PATH] = {};
         if (SUCCEEDED(folder->GetDisplayNameOf(owned.get(), SHGDN_INFOLDER | SHGDN_FORPARSING, &name)) &&
             SUCCEEDED(::StrRetToBufW(&name, owned.get(), text, MAX_PATH)) && leaf == text)
-            return sendto::UniquePidl(::ILCombine(parentItem.get(), owned.get()));
+            return platform::UniquePidl(::ILCombine(parentItem.get(), owned.get()));
     }
     return {};
 }
@@ -297,7 +294,7 @@ TEST(ShellFolders, AFolderPathIsTakenWholeOrNotAtAll) {
     for (const Case c : {Case{120, false}, Case{258, false}, Case{259, false}, Case{300, true}}) {
         const DeepFolder folder(c.length);
         ASSERT_EQ(folder.path().size(), c.length);
-        const sendto::UniquePidl item = ItemOf(folder.parent(), folder.leaf());
+        const platform::UniquePidl item = ItemOf(folder.parent(), folder.leaf());
         ASSERT_TRUE(item) << "no item list for a folder of " << c.length;
 
         const std::optional<std::wstring> path = sendto::WholePathOf(item.get());
