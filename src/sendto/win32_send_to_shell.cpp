@@ -4,20 +4,15 @@
 
 #include <shlobj.h>
 
-#include "platform/unique_handle.h"
-#include "sendto/shell_folders.h"
 #include "platform/system_error_text.h"
+#include "platform/unique_handle.h"
+#include "platform/window_ref_cast.h"
+#include "sendto/shell_folders.h"
 
 namespace sendto {
 
-namespace {
-
-HWND ToHwnd(core::WindowRef window) { return reinterpret_cast<HWND>(window); }
-
-}  // namespace
-
 std::wstring Win32SendToShell::SendToFolder(core::WindowRef owner) {
-    return SpecialFolderPath(ToHwnd(owner), CSIDL_SENDTO);
+    return SpecialFolderPath(platform::ToHwnd(owner), CSIDL_SENDTO);
 }
 
 std::vector<std::wstring> Win32SendToShell::FileNamesIn(const std::wstring& folder) {
@@ -37,7 +32,7 @@ std::vector<std::wstring> Win32SendToShell::FileNamesIn(const std::wstring& fold
 }
 
 FolderChoice Win32SendToShell::ChooseFolder(core::WindowRef owner) {
-    return BrowseForFolder(ToHwnd(owner));
+    return BrowseForFolder(platform::ToHwnd(owner));
 }
 
 bool Win32SendToShell::WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
