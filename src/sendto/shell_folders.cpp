@@ -9,6 +9,7 @@
 #include "platform/unique_pidl.h"
 #include "sendto/send_to_listing.h"
 #include "sendto/temporary_entry.h"
+#include "sendto/win32_send_to_shell.h"
 
 namespace sendto {
 
@@ -76,8 +77,8 @@ FolderChoice BrowseForFolder(HWND owner) {
     return {FolderChoice::Outcome::Chosen, std::move(*path)};
 }
 
-bool WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
-                   const std::wstring& target, const std::wstring& arguments) {
+bool Win32SendToShell::WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
+                                     const std::wstring& target, const std::wstring& arguments) {
     ComPtr<IShellLinkW> link;
     if (FAILED(platform::CreateInProcessInstance(CLSID_ShellLink, IID_IShellLinkW, link.put_void())))
         return false;

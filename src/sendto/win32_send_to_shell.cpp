@@ -35,11 +35,6 @@ FolderChoice Win32SendToShell::ChooseFolder(core::WindowRef owner) {
     return BrowseForFolder(platform::ToHwnd(owner));
 }
 
-bool Win32SendToShell::WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
-                                     const std::wstring& target, const std::wstring& arguments) {
-    return sendto::WriteShortcut(folder, linkName, target, arguments);
-}
-
 std::optional<std::wstring> Win32SendToShell::ReadEntryStart(const std::wstring& path, std::size_t count,
                                                              std::vector<std::uint8_t>& bytes) {
     bytes.clear();

@@ -19,6 +19,7 @@
 
 #include "platform/com_ptr.h"
 #include "platform/unique_pidl.h"
+#include "sendto/win32_send_to_shell.h"
 #include "support/unix_link.h"
 
 namespace {
@@ -66,6 +67,9 @@ private:
     std::wstring path_;
 };
 
+// The shortcut writer as the editor reaches it; the shell object holds nothing.
+sendto::Win32SendToShell shell;
+
 struct ShortcutContents {
     std::wstring target;
     std::wstring arguments;
@@ -112,7 +116,7 @@ TEST(ShellFolders, AFolderTheShellCannotResolveGivesNothing) {
 TEST(ShellFolders, WritesARealShortcutThatReadsBack) {
     const TempFolder folder(L"sendto-link");
     const std::wstring target = ProgramPath();
-    ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"plain", target, L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"plain", target, L""));
 
     const std::wstring file = folder.path() + L"\\plain.lnk";
     ASSERT_TRUE(IsFile(file));
@@ -125,7 +129,7 @@ TEST(ShellFolders, WritesARealShortcutThatReadsBack) {
 TEST(ShellFolders, JapaneseLinkNameAndTargetWork) {
     const TempFolder folder(L"送る-テスト");
     const TempFolder targetFolder(L"写真フォルダ");
-    ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"写真¥フォルダ", targetFolder.path(), L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"写真¥フォルダ", targetFolder.path(), L""));
 
     const std::wstring file = folder.path() + L"\\写真¥フォルダ.lnk";
     ASSERT_TRUE(IsFile(file));
@@ -138,15 +142,15 @@ TEST(ShellFolders, AShortcutOfTheSameNameIsReplaced) {
     const TempFolder folder(L"sendto-replace");
     const TempFolder first(L"sendto-first");
     const TempFolder second(L"sendto-second");
-    ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"x", first.path(), L""));
-    ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"x", second.path(), L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", first.path(), L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", second.path(), L""));
     ShortcutContents read;
     ASSERT_TRUE(ReadShortcut(folder.path() + L"\\x.lnk", read));
     EXPECT_EQ(_wcsicmp(read.target.c_str(), second.path().c_str()), 0);
 }
 
 TEST(ShellFolders, AFolderThatDoesNotExistGetsNoShortcut) {
-    EXPECT_FALSE(sendto::WriteShortcut(L"C:\\no-such-folder-7c1d", L"x", ProgramPath(), L""));
+    EXPECT_FALSE(shell.WriteShortcut(L"C:\\no-such-folder-7c1d", L"x", ProgramPath(), L""));
 }
 
 void WriteText(const std::wstring& path, const std::string& text) {
@@ -190,7 +194,7 @@ TEST(ShellFolders, AnEntryThatLinksToAFileElsewhereIsReplacedNotWrittenThrough) 
     WriteText(outside, "not a shortcut");
     ASSERT_TRUE(e2e::MakeUnixLink(folder.path() + L"\\x.lnk", outside)) << "could not plant the link";
 
-    ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
 
     EXPECT_EQ(ReadText(outside), "not a shortcut") << "written through the link";
     ShortcutContents read;
@@ -210,12 +214,12 @@ TEST(ShellFolders, AnEntryThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
         if (c.folder) {
             ASSERT_TRUE(::CreateDirectoryW(entry.c_str(), nullptr));
         } else {
-            ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
+            ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
             ASSERT_TRUE(::SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_READONLY));
         }
         const std::string before = ReadText(entry);
 
-        EXPECT_FALSE(sendto::WriteShortcut(folder.path(), L"x", folder.path(), L"")) << c.what;
+        EXPECT_FALSE(shell.WriteShortcut(folder.path(), L"x", folder.path(), L"")) << c.what;
 
         EXPECT_EQ(EntriesOf(folder.path()), std::vector<std::wstring>{L"x.lnk"}) << c.what;
         EXPECT_EQ(ReadText(entry), before) << c.what;
@@ -308,7 +312,7 @@ TEST(ShellFolders, AFolderPathIsTakenWholeOrNotAtAll) {
 TEST(ShellFolders, ATargetTheShortcutCannotHoldWholeGetsNoShortcut) {
     const TempFolder folder(L"sendto-long-target");
     const DeepFolder deep(300);
-    EXPECT_FALSE(sendto::WriteShortcut(folder.path(), L"deep", deep.path(), L""));
+    EXPECT_FALSE(shell.WriteShortcut(folder.path(), L"deep", deep.path(), L""));
     EXPECT_TRUE(EntriesOf(folder.path()).empty()) << "a shortcut or a temporary file was left";
 }
 
