@@ -21,12 +21,6 @@
 
 namespace {
 
-struct LocalFreeTraits {
-    using Handle = LPWSTR*;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { ::LocalFree(h); }
-};
-
 struct Options {
     std::wstring baseline;
     std::wstring program;
@@ -40,8 +34,7 @@ struct Options {
 
 bool ParseOptions(Options& options, std::wstring& why) {
     int count = 0;
-    const platform::UniqueHandle<LocalFreeTraits> args(
-        ::CommandLineToArgvW(::GetCommandLineW(), &count));
+    const platform::UniqueArgv args(::CommandLineToArgvW(::GetCommandLineW(), &count));
     if (!args) return false;
     for (int i = 1; i < count; ++i) {
         const std::wstring arg = args.get()[i];

@@ -14,16 +14,9 @@
 
 namespace {
 
-struct LocalFreeTraits {
-    using Handle = LPWSTR*;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { ::LocalFree(h); }
-};
-
 std::wstring Argument(const std::wstring& name) {
     int count = 0;
-    const platform::UniqueHandle<LocalFreeTraits> args(
-        ::CommandLineToArgvW(::GetCommandLineW(), &count));
+    const platform::UniqueArgv args(::CommandLineToArgvW(::GetCommandLineW(), &count));
     const std::wstring prefix = L"--" + name + L"=";
     for (int i = 1; args && i < count; ++i) {
         const std::wstring arg = args.get()[i];

@@ -4,10 +4,6 @@
 
 namespace commands {
 
-void EmptyRecycleBins(core::System& system, core::WindowRef form1) {
-    system.EmptyRecycleBins(form1);
-}
-
 void ReportRecycleBins(core::Prompts& prompts, core::System& system) {
     const core::RecycleBinCounts counts = system.QueryRecycleBins();
     prompts.ShowMessage(core::WindowRef::None,

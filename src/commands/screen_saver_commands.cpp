@@ -18,8 +18,4 @@ std::optional<ScreenSaverMark> SwitchScreenSaver(core::Prompts& prompts, core::S
     return active ? ScreenSaverMark::On : ScreenSaverMark::Off;
 }
 
-void StartScreenSaver(core::System& system, core::WindowRef form1) {
-    system.StartScreenSaver(form1);
-}
-
 }  // namespace commands

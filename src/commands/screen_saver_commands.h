@@ -1,5 +1,6 @@
-// The screen-saver items: the check marks of "オン" / "オフ", switching the setting,
-// and starting the screen saver ("スクリーンセーバーの実行", "スタンバイ").
+// The screen-saver items "オン" / "オフ": their check marks and switching the setting.
+// Starting the screen saver ("スクリーンセーバーの実行", "スタンバイ") is the system's own
+// request, made by Form1.
 #pragma once
 
 #include <optional>
@@ -19,9 +20,5 @@ ScreenSaverMark CurrentScreenSaverMark(core::System& system);
 // (not read back); a refusal is reported and leaves the marks as they are (nothing).
 std::optional<ScreenSaverMark> SwitchScreenSaver(core::Prompts& prompts, core::System& system,
                                                  bool active);
-
-// Asks Form1's default processing to start the chosen screen saver; "スタンバイ" does
-// exactly this too and requests no power state.
-void StartScreenSaver(core::System& system, core::WindowRef form1);
 
 }  // namespace commands

@@ -16,8 +16,6 @@ void ShutDownWindows(core::System& system) {
     system.ShutDownWindows();
 }
 
-void ClearRecentDocuments(core::System& system) { system.ClearRecentDocuments(); }
-
 void OpenHomePage(core::System& system, core::WindowRef form1) {
     system.OpenWebAddress(form1, kHomePageAddress);
 }

@@ -11,6 +11,7 @@
 #include "platform/modeless_windows.h"
 #include "platform/window_layout.h"
 #include "platform/window_lifetime.h"
+#include "platform/window_ref_cast.h"
 #include "platform/window_text.h"
 
 namespace launcher {
@@ -114,8 +115,7 @@ bool Form2::OnInitDialog() {
     for (int i = 0; i < static_cast<int>(kSlotCount); ++i)
         ::SendDlgItemMessageW(hwnd_, IDC_FORM2_RTEXT_0 + i, EM_LIMITTEXT, kMaxTextChars, 0);
 
-    editor_.emplace(prompts_, system_, storage_, *this, static_cast<core::WindowRef>(
-                                                            reinterpret_cast<std::uintptr_t>(hwnd_)));
+    editor_.emplace(prompts_, system_, storage_, *this, platform::ToWindowRef(hwnd_));
     editor_->Load();
 
     // Through the dialog manager, so OK is also the button that Enter presses.

@@ -28,6 +28,12 @@ public:
     explicit operator bool() const noexcept { return handle_ != Traits::Invalid(); }
 
     Handle release() noexcept { return std::exchange(handle_, Traits::Invalid()); }
+    // The out-parameter of a call that hands over a new handle: whatever was held before
+    // is given back first, and what the call stores is owned whatever its result.
+    Handle* put() noexcept {
+        reset();
+        return &handle_;
+    }
     void reset(Handle handle = Traits::Invalid()) noexcept {
         Handle old = std::exchange(handle_, handle);
         if (old != Traits::Invalid()) Traits::Close(old);
@@ -48,6 +54,22 @@ struct FileHandleTraits {
     using Handle = HANDLE;
     static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
     static void Close(Handle h) noexcept { ::CloseHandle(h); }
+};
+
+// FindFirstFileW's search handle goes back through FindClose, not CloseHandle.
+struct FindTraits {
+    using Handle = HANDLE;
+    static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+    static void Close(Handle h) noexcept { ::FindClose(h); }
+};
+
+// Memory the system allocated for us with LocalAlloc (FormatMessageW's buffer,
+// CommandLineToArgvW's array).
+template <typename Pointer>
+struct LocalMemoryTraits {
+    using Handle = Pointer;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { ::LocalFree(h); }
 };
 
 struct IconTraits {
@@ -76,6 +98,10 @@ struct WindowTraits {
 
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
+using UniqueFind = UniqueHandle<FindTraits>;
+template <typename Pointer>
+using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits<Pointer>>;
+using UniqueArgv = UniqueLocalMemory<LPWSTR*>;
 using UniqueIcon = UniqueHandle<IconTraits>;
 using UniqueMenu = UniqueHandle<MenuTraits>;
 using UniqueWindow = UniqueHandle<WindowTraits>;

@@ -6,12 +6,9 @@
 
 #include "platform/input_box.h"
 #include "platform/open_file_dialog.h"
+#include "platform/window_ref_cast.h"
 
 namespace platform {
-
-namespace {
-HWND ToHwnd(core::WindowRef owner) { return reinterpret_cast<HWND>(owner); }
-}  // namespace
 
 void Win32Prompts::ShowMessage(core::WindowRef owner, std::wstring_view text,
                                core::MessageIcon icon, std::wstring_view title) {

@@ -12,12 +12,11 @@
 #include "platform/com_runtime.h"
 #include "platform/program_start.h"
 #include "platform/unique_handle.h"
+#include "platform/window_ref_cast.h"
 
 namespace platform {
 
 namespace {
-
-HWND ToHwnd(core::WindowRef window) { return reinterpret_cast<HWND>(window); }
 
 // The query record is a wire format: a 32-bit size, then two 64-bit counts, no padding.
 static_assert(sizeof(SHQUERYRBINFO) == 20, "SHQUERYRBINFO must be the packed 20-byte record");
@@ -79,10 +78,9 @@ void Win32System::StartScreenSaver(core::WindowRef target) {
 }
 
 void Win32System::EnableShutdownPrivilege() {
-    HANDLE raw = nullptr;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &raw))
+    UniqueKernelHandle token;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.put()))
         return;  // the request that follows is refused then, as any refusal, silently
-    const UniqueKernelHandle token(raw);
 
     TOKEN_PRIVILEGES privileges{};
     privileges.PrivilegeCount = 1;

@@ -102,7 +102,7 @@ void Form3::OnCommand4() {
     // after a quit there is no main window and the picker has no owner.
     const HWND main = mainWindow_ ? mainWindow_() : nullptr;
     const auto folder =
-        logic_.OnCommand4(Self(), static_cast<core::WindowRef>(reinterpret_cast<std::uintptr_t>(main)));
+        logic_.OnCommand4(Self(), platform::ToWindowRef(main));
     if (folder && StillLoaded(load)) ::SetDlgItemTextW(hwnd_, IDC_FORM3_TEXT2, folder->c_str());
 }
 

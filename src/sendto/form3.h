@@ -12,6 +12,7 @@
 #include "core/prompts.h"
 #include "platform/dialog_class.h"
 #include "platform/unique_handle.h"
+#include "platform/window_ref_cast.h"
 #include "sendto/form3_logic.h"
 #include "sendto/send_to_shell.h"
 
@@ -44,9 +45,7 @@ private:
     void OnCommand5();
 
     void FillFileList();
-    core::WindowRef Self() const noexcept {
-        return static_cast<core::WindowRef>(reinterpret_cast<std::uintptr_t>(hwnd_));
-    }
+    core::WindowRef Self() const noexcept { return platform::ToWindowRef(hwnd_); }
     // Whether the window that started a handler is still the one loaded: a handler that
     // waited in the folder picker may find it closed, or closed and opened again.
     bool StillLoaded(unsigned load) const noexcept { return hwnd_ && load == loads_; }

@@ -4,14 +4,18 @@
 
 #include <cwchar>
 
+#include "platform/com_ptr.h"
 #include "platform/com_runtime.h"
-#include "sendto/com_ptr.h"
+#include "platform/unique_pidl.h"
 #include "sendto/send_to_listing.h"
 #include "sendto/send_to_texts.h"
 #include "sendto/temporary_entry.h"
-#include "sendto/unique_pidl.h"
+#include "sendto/win32_send_to_shell.h"
 
 namespace sendto {
+
+using platform::ComPtr;
+using platform::UniquePidl;
 
 namespace {
 
@@ -53,9 +57,8 @@ std::optional<std::wstring> WholePathOf(PCIDLIST_ABSOLUTE item) {
 }
 
 std::wstring SpecialFolderPath(HWND owner, int csidl) {
-    LPITEMIDLIST raw = nullptr;
-    const HRESULT found = ::SHGetSpecialFolderLocation(owner, csidl, &raw);
-    const UniquePidl pidl(raw);  // owned whatever the result, should the shell set it anyway
+    UniquePidl pidl;  // owned whatever the result, should the shell set it anyway
+    const HRESULT found = ::SHGetSpecialFolderLocation(owner, csidl, pidl.put());
     if (FAILED(found)) return {};
     return WholePathOf(pidl.get()).value_or(std::wstring());
 }
@@ -75,8 +78,8 @@ FolderChoice BrowseForFolder(HWND owner) {
     return {FolderChoice::Outcome::Chosen, std::move(*path)};
 }
 
-bool WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
-                   const std::wstring& target, const std::wstring& arguments) {
+bool Win32SendToShell::WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
+                                     const std::wstring& target, const std::wstring& arguments) {
     ComPtr<IShellLinkW> link;
     if (FAILED(platform::CreateInProcessInstance(CLSID_ShellLink, IID_IShellLinkW, link.put_void())))
         return false;

@@ -1,5 +1,5 @@
-// The shell's folder services the Send To editor uses: a special folder's path, the
-// folder picker and the shortcut writer.
+// The shell's folder services the Send To editor uses: a special folder's path and the
+// folder picker. The shortcut writer is Win32SendToShell::WriteShortcut.
 #pragma once
 
 #include <windows.h>
@@ -24,11 +24,5 @@ std::wstring SpecialFolderPath(HWND owner, int csidl);
 // The shell's folder picker titled "フォルダの選択", from the desktop down, confirming only
 // file-system folders; modal to owner, which may be none.
 FolderChoice BrowseForFolder(HWND owner);
-
-// A standard shortcut file folder\linkName.lnk pointing at target with arguments. An
-// existing entry of that name is replaced as a whole, never written through. False when
-// it could not be written, or the shortcut would not keep the whole target.
-bool WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
-                   const std::wstring& target, const std::wstring& arguments);
 
 }  // namespace sendto

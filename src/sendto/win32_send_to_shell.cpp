@@ -4,27 +4,15 @@
 
 #include <shlobj.h>
 
-#include "platform/unique_handle.h"
-#include "sendto/shell_folders.h"
 #include "platform/system_error_text.h"
+#include "platform/unique_handle.h"
+#include "platform/window_ref_cast.h"
+#include "sendto/shell_folders.h"
 
 namespace sendto {
 
-namespace {
-
-struct FindTraits {
-    using Handle = HANDLE;
-    static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
-    static void Close(Handle h) noexcept { ::FindClose(h); }
-};
-using UniqueFind = platform::UniqueHandle<FindTraits>;
-
-HWND ToHwnd(core::WindowRef window) { return reinterpret_cast<HWND>(window); }
-
-}  // namespace
-
 std::wstring Win32SendToShell::SendToFolder(core::WindowRef owner) {
-    return SpecialFolderPath(ToHwnd(owner), CSIDL_SENDTO);
+    return SpecialFolderPath(platform::ToHwnd(owner), CSIDL_SENDTO);
 }
 
 std::vector<std::wstring> Win32SendToShell::FileNamesIn(const std::wstring& folder) {
@@ -34,7 +22,7 @@ std::vector<std::wstring> Win32SendToShell::FileNamesIn(const std::wstring& fold
     // checks the real name's suffix itself.
     const std::wstring pattern = folder + L"\\*";
     WIN32_FIND_DATAW found{};
-    const UniqueFind find(::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+    const platform::UniqueFind find(::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
                                              FindExSearchNameMatch, nullptr, 0));
     if (!find) return names;
     do {
@@ -44,12 +32,7 @@ std::vector<std::wstring> Win32SendToShell::FileNamesIn(const std::wstring& fold
 }
 
 FolderChoice Win32SendToShell::ChooseFolder(core::WindowRef owner) {
-    return BrowseForFolder(ToHwnd(owner));
-}
-
-bool Win32SendToShell::WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
-                                     const std::wstring& target, const std::wstring& arguments) {
-    return sendto::WriteShortcut(folder, linkName, target, arguments);
+    return BrowseForFolder(platform::ToHwnd(owner));
 }
 
 std::optional<std::wstring> Win32SendToShell::ReadEntryStart(const std::wstring& path, std::size_t count,

@@ -10,6 +10,10 @@ public:
     std::wstring SendToFolder(core::WindowRef owner) override;
     std::vector<std::wstring> FileNamesIn(const std::wstring& folder) override;
     FolderChoice ChooseFolder(core::WindowRef owner) override;
+    // A standard shortcut file folder\linkName.lnk pointing at target with arguments. An
+    // existing entry of that name is replaced as a whole, never written through. False when
+    // it could not be written, or the shortcut would not keep the whole target. (Beside the
+    // shell's folder services, in shell_folders.cpp.)
     bool WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
                        const std::wstring& target, const std::wstring& arguments) override;
     std::optional<std::wstring> ReadEntryStart(const std::wstring& path, std::size_t count,

@@ -1,7 +1,5 @@
 #include "shell/form1.h"
 
-#include <windowsx.h>
-
 #include "core/program_identity.h"
 #include "core/tray_callback.h"
 #include "form1_ids.h"

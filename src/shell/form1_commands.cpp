@@ -11,28 +11,23 @@
 #include "commands/windows_requests.h"
 #include "form1_ids.h"
 #include "launcher/launcher_menu.h"
+#include "platform/window_ref_cast.h"
 
 namespace shell {
 
-namespace {
-// Form1's handle as the system commands pass it on.
-core::WindowRef SystemCommandsRef(HWND hwnd) {
-    return static_cast<core::WindowRef>(reinterpret_cast<std::uintptr_t>(hwnd));
-}
-}  // namespace
-
 void Form1::OnWinSaikidou() { commands::RestartWindows(system_); }
 void Form1::OnWinSyuuryou() { commands::ShutDownWindows(system_); }
-void Form1::OnSutannbai() { commands::StartScreenSaver(system_, SystemCommandsRef(hwnd_)); }
+// "スタンバイ" starts the screen saver too and requests no power state.
+void Form1::OnSutannbai() { system_.StartScreenSaver(platform::ToWindowRef(hwnd_)); }
 void Form1::OnRantya() { LoadLauncherMenu(); }
 void Form1::OnRntyaHensyuu() {
     if (!form2_) form2_ = std::make_unique<launcher::Form2>(prompts_, system_, launcherStorage_);
     form2_->Show(instance_);
 }
 void Form1::OnAdress(std::int16_t index) {
-    launcher::StartLauncherEntry(prompts_, system_, SystemCommandsRef(hwnd_), launcherMenu_, index);
+    launcher::StartLauncherEntry(prompts_, system_, platform::ToWindowRef(hwnd_), launcherMenu_, index);
 }
-void Form1::OnScrRun() { commands::StartScreenSaver(system_, SystemCommandsRef(hwnd_)); }
+void Form1::OnScrRun() { system_.StartScreenSaver(platform::ToWindowRef(hwnd_)); }
 void Form1::OnScrOnOff() { RefreshScreenSaverChecks(); }
 void Form1::OnScrOn() {
     if (const auto mark = commands::SwitchScreenSaver(prompts_, system_, true))
@@ -42,15 +37,15 @@ void Form1::OnScrOff() {
     if (const auto mark = commands::SwitchScreenSaver(prompts_, system_, false))
         commands::ShowScreenSaverMark(scrOnOff_, *mark);
 }
-void Form1::OnGomiKara() { commands::EmptyRecycleBins(system_, SystemCommandsRef(hwnd_)); }
+void Form1::OnGomiKara() { system_.EmptyRecycleBins(platform::ToWindowRef(hwnd_)); }
 void Form1::OnGomiZyoutai() { commands::ReportRecycleBins(prompts_, system_); }
-void Form1::OnSaikinnClere() { commands::ClearRecentDocuments(system_); }
+void Form1::OnSaikinnClere() { system_.ClearRecentDocuments(); }
 void Form1::OnEditOkuru() {
     // The editor outlives this window: after a quit it asks again and finds no owner.
     if (!form3_) form3_ = std::make_unique<sendto::Form3>(prompts_, sendToShell_, [this] { return hwnd(); });
     form3_->Show(instance_);
 }
-void Form1::OnHP() { commands::OpenHomePage(system_, SystemCommandsRef(hwnd_)); }
+void Form1::OnHP() { commands::OpenHomePage(system_, platform::ToWindowRef(hwnd_)); }
 
 void Form1::LoadLauncherMenu() {
     launcher::LoadLauncherMenu(launcherStorage_, launcherMenu_);

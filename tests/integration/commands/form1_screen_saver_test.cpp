@@ -10,6 +10,7 @@
 #include "fakes/fake_prompts.h"
 #include "form1_window.h"
 #include "platform/win32_system.h"
+#include "platform/window_ref_cast.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST(ScreenSaverStart, SendsExactlyTheScreenSaveCommandToTheTarget) {
     g_systemCommands.clear();
 
     platform::Win32System system;
-    system.StartScreenSaver(static_cast<core::WindowRef>(reinterpret_cast<std::uintptr_t>(target.hwnd())));
+    system.StartScreenSaver(platform::ToWindowRef(target.hwnd()));
     MSG msg;  // a posted command would wait in the queue
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
     EXPECT_EQ(g_systemCommands, (std::vector<SystemCommand>{{SC_SCREENSAVE, 0}}));

@@ -17,8 +17,9 @@
 #include <thread>
 #include <vector>
 
-#include "sendto/com_ptr.h"
-#include "sendto/unique_pidl.h"
+#include "platform/com_ptr.h"
+#include "platform/unique_pidl.h"
+#include "sendto/win32_send_to_shell.h"
 #include "support/unix_link.h"
 
 namespace {
@@ -66,6 +67,9 @@ private:
     std::wstring path_;
 };
 
+// The shortcut writer as the editor reaches it; the shell object holds nothing.
+sendto::Win32SendToShell shell;
+
 struct ShortcutContents {
     std::wstring target;
     std::wstring arguments;
@@ -73,11 +77,11 @@ struct ShortcutContents {
 
 // Reads a .lnk back through the system's own shortcut object.
 bool ReadShortcut(const std::wstring& file, ShortcutContents& out) {
-    sendto::ComPtr<IShellLinkW> link;
+    platform::ComPtr<IShellLinkW> link;
     if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                   link.put_void())))
         return false;
-    sendto::ComPtr<IPersistFile> persist;
+    platform::ComPtr<IPersistFile> persist;
     if (FAILED(link->QueryInterface(IID_IPersistFile, persist.put_void()))) return false;
     if (FAILED(persist->Load(file.c_str(), STGM_READ))) return false;
     wchar_t target[MAX_PATH] = {};
@@ -112,7 +116,7 @@ TEST(ShellFolders, AFolderTheShellCannotResolveGivesNothing) {
 TEST(ShellFolders, WritesARealShortcutThatReadsBack) {
     const TempFolder folder(L"sendto-link");
     const std::wstring target = ProgramPath();
-    ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"plain", target, L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"plain", target, L""));
 
     const std::wstring file = folder.path() + L"\\plain.lnk";
     ASSERT_TRUE(IsFile(file));
@@ -125,7 +129,7 @@ TEST(ShellFolders, WritesARealShortcutThatReadsBack) {
 TEST(ShellFolders, JapaneseLinkNameAndTargetWork) {
     const TempFolder folder(L"送る-テスト");
     const TempFolder targetFolder(L"写真フォルダ");
-    ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"写真¥フォルダ", targetFolder.path(), L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"写真¥フォルダ", targetFolder.path(), L""));
 
     const std::wstring file = folder.path() + L"\\写真¥フォルダ.lnk";
     ASSERT_TRUE(IsFile(file));
@@ -138,15 +142,15 @@ TEST(ShellFolders, AShortcutOfTheSameNameIsReplaced) {
     const TempFolder folder(L"sendto-replace");
     const TempFolder first(L"sendto-first");
     const TempFolder second(L"sendto-second");
-    ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"x", first.path(), L""));
-    ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"x", second.path(), L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", first.path(), L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", second.path(), L""));
     ShortcutContents read;
     ASSERT_TRUE(ReadShortcut(folder.path() + L"\\x.lnk", read));
     EXPECT_EQ(_wcsicmp(read.target.c_str(), second.path().c_str()), 0);
 }
 
 TEST(ShellFolders, AFolderThatDoesNotExistGetsNoShortcut) {
-    EXPECT_FALSE(sendto::WriteShortcut(L"C:\\no-such-folder-7c1d", L"x", ProgramPath(), L""));
+    EXPECT_FALSE(shell.WriteShortcut(L"C:\\no-such-folder-7c1d", L"x", ProgramPath(), L""));
 }
 
 void WriteText(const std::wstring& path, const std::string& text) {
@@ -190,7 +194,7 @@ TEST(ShellFolders, AnEntryThatLinksToAFileElsewhereIsReplacedNotWrittenThrough) 
     WriteText(outside, "not a shortcut");
     ASSERT_TRUE(e2e::MakeUnixLink(folder.path() + L"\\x.lnk", outside)) << "could not plant the link";
 
-    ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
 
     EXPECT_EQ(ReadText(outside), "not a shortcut") << "written through the link";
     ShortcutContents read;
@@ -210,12 +214,12 @@ TEST(ShellFolders, AnEntryThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
         if (c.folder) {
             ASSERT_TRUE(::CreateDirectoryW(entry.c_str(), nullptr));
         } else {
-            ASSERT_TRUE(sendto::WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
+            ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
             ASSERT_TRUE(::SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_READONLY));
         }
         const std::string before = ReadText(entry);
 
-        EXPECT_FALSE(sendto::WriteShortcut(folder.path(), L"x", folder.path(), L"")) << c.what;
+        EXPECT_FALSE(shell.WriteShortcut(folder.path(), L"x", folder.path(), L"")) << c.what;
 
         EXPECT_EQ(EntriesOf(folder.path()), std::vector<std::wstring>{L"x.lnk"}) << c.what;
         EXPECT_EQ(ReadText(entry), before) << c.what;
@@ -264,26 +268,23 @@ private:
 
 // The item list of a folder as the picker builds it: its parent parsed, then the folder
 // found among the parent's children (the shell does not parse a path past the limit).
-sendto::UniquePidl ItemOf(const std::wstring& parent, const std::wstring& leaf) {
-    LPITEMIDLIST raw = nullptr;
-    if (FAILED(::SHParseDisplayName(parent.c_str(), nullptr, &raw, 0, nullptr))) return {};
-    const sendto::UniquePidl parentItem(raw);
-    sendto::ComPtr<IShellFolder> desktop;
-    if (FAILED(::SHGetDesktopFolder(reinterpret_cast<IShellFolder**>(desktop.put_void())))) return {};
-    sendto::ComPtr<IShellFolder> folder;
+platform::UniquePidl ItemOf(const std::wstring& parent, const std::wstring& leaf) {
+    platform::UniquePidl parentItem;
+    if (FAILED(::SHParseDisplayName(parent.c_str(), nullptr, parentItem.put(), 0, nullptr))) return {};
+    platform::ComPtr<IShellFolder> desktop;
+    if (FAILED(::SHGetDesktopFolder(desktop.put()))) return {};
+    platform::ComPtr<IShellFolder> folder;
     if (FAILED(desktop->BindToObject(parentItem.get(), nullptr, IID_IShellFolder, folder.put_void()))) return {};
-    IEnumIDList* rawChildren = nullptr;
-    if (folder->EnumObjects(nullptr, SHCONTF_FOLDERS, &rawChildren) != S_OK || !rawChildren) return {};
-    sendto::ComPtr<IEnumIDList> children;
-    *reinterpret_cast<IEnumIDList**>(children.put_void()) = rawChildren;
+    platform::ComPtr<IEnumIDList> children;
+    if (folder->EnumObjects(nullptr, SHCONTF_FOLDERS, children.put()) != S_OK || !children) return {};
     LPITEMIDLIST child = nullptr;
     while (children->Next(1, &child, nullptr) == S_OK) {
-        const sendto::UniquePidl owned(child);
+        const platform::UniquePidl owned(child);
         STRRET name{};
         wchar_t text[MAX_PATH] = {};
         if (SUCCEEDED(folder->GetDisplayNameOf(owned.get(), SHGDN_INFOLDER | SHGDN_FORPARSING, &name)) &&
             SUCCEEDED(::StrRetToBufW(&name, owned.get(), text, MAX_PATH)) && leaf == text)
-            return sendto::UniquePidl(::ILCombine(parentItem.get(), owned.get()));
+            return platform::UniquePidl(::ILCombine(parentItem.get(), owned.get()));
     }
     return {};
 }
@@ -297,7 +298,7 @@ TEST(ShellFolders, AFolderPathIsTakenWholeOrNotAtAll) {
     for (const Case c : {Case{120, false}, Case{258, false}, Case{259, false}, Case{300, true}}) {
         const DeepFolder folder(c.length);
         ASSERT_EQ(folder.path().size(), c.length);
-        const sendto::UniquePidl item = ItemOf(folder.parent(), folder.leaf());
+        const platform::UniquePidl item = ItemOf(folder.parent(), folder.leaf());
         ASSERT_TRUE(item) << "no item list for a folder of " << c.length;
 
         const std::optional<std::wstring> path = sendto::WholePathOf(item.get());
@@ -311,7 +312,7 @@ TEST(ShellFolders, AFolderPathIsTakenWholeOrNotAtAll) {
 TEST(ShellFolders, ATargetTheShortcutCannotHoldWholeGetsNoShortcut) {
     const TempFolder folder(L"sendto-long-target");
     const DeepFolder deep(300);
-    EXPECT_FALSE(sendto::WriteShortcut(folder.path(), L"deep", deep.path(), L""));
+    EXPECT_FALSE(shell.WriteShortcut(folder.path(), L"deep", deep.path(), L""));
     EXPECT_TRUE(EntriesOf(folder.path()).empty()) << "a shortcut or a temporary file was left";
 }
 

@@ -33,17 +33,11 @@ TEST_F(SystemCommands, EachCommandMakesExactlyItsRequest) {
         std::vector<std::wstring> calls;
     };
     const Case cases[] = {
-        {"GomiKara", [](core::System& s) { commands::EmptyRecycleBins(s, kForm1); },
-         {L"EmptyRecycleBins owner=4660"}},
-        {"Scr_Run / Sutannbai", [](core::System& s) { commands::StartScreenSaver(s, kForm1); },
-         {L"StartScreenSaver target=4660"}},
         // The privilege first: without it Windows refuses the request.
         {"Win_Saikidou", [](core::System& s) { commands::RestartWindows(s); },
          {L"EnableShutdownPrivilege", L"RestartWindows"}},
         {"Win_Syuuryou", [](core::System& s) { commands::ShutDownWindows(s); },
          {L"EnableShutdownPrivilege", L"ShutDownWindows"}},
-        {"SaikinnClere", [](core::System& s) { commands::ClearRecentDocuments(s); },
-         {L"ClearRecentDocuments"}},
         {"HP", [](core::System& s) { commands::OpenHomePage(s, kForm1); },
          {std::wstring(L"OpenWebAddress owner=4660 address=") + commands::kHomePageAddress}},
     };

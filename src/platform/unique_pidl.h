@@ -8,7 +8,7 @@
 
 #include "platform/unique_handle.h"
 
-namespace sendto {
+namespace platform {
 
 struct PidlTraits {
     using Handle = LPITEMIDLIST;
@@ -16,6 +16,6 @@ struct PidlTraits {
     static void Close(Handle h) noexcept { ::ILFree(h); }
 };
 
-using UniquePidl = platform::UniqueHandle<PidlTraits>;
+using UniquePidl = UniqueHandle<PidlTraits>;
 
-}  // namespace sendto
+}  // namespace platform

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace sendto {
+namespace platform {
 
 template <typename Interface>
 class ComPtr {
@@ -28,11 +28,12 @@ public:
     explicit operator bool() const noexcept { return ptr_ != nullptr; }
 
     // The out-parameter of a call that hands over a new reference (CoCreateInstance,
-    // QueryInterface); whatever was held before is released first.
-    void** put_void() noexcept {
+    // QueryInterface, SHGetDesktopFolder); whatever was held before is released first.
+    Interface** put() noexcept {
         reset();
-        return reinterpret_cast<void**>(&ptr_);
+        return &ptr_;
     }
+    void** put_void() noexcept { return reinterpret_cast<void**>(put()); }
 
     void reset() noexcept {
         if (Interface* old = std::exchange(ptr_, nullptr)) old->Release();
@@ -42,4 +43,4 @@ private:
     Interface* ptr_ = nullptr;
 };
 
-}  // namespace sendto
+}  // namespace platform
