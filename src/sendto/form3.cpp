@@ -11,9 +11,9 @@ int ControlId(SendToControl control) {
     switch (control) {
     case SendToControl::FileBox: return IDC_FORM3_TEXT1;
     case SendToControl::FolderBox: return IDC_FORM3_TEXT2;
-    case SendToControl::ShortcutList: break;
+    case SendToControl::ShortcutList: return IDC_FORM3_FILE1;
     }
-    return IDC_FORM3_FILE1;
+    return IDC_FORM3_FILE1;  // every value is named above
 }
 
 }  // namespace
