@@ -31,7 +31,7 @@ struct TrayIconData {
 // The text is cut to 63 bytes so the shell always finds a terminator.
 std::array<std::uint8_t, kTipFieldSize> MakeTipField(std::string_view ansiTip);
 
-// What AddTrayIcon puts into the record for a window, an icon and a tip.
+// What the tray icon puts into the record for a window, an icon and a tip.
 TrayIconData MakeTrayIconData(std::uint32_t hwnd, std::uint32_t hicon, std::string_view ansiTip);
 
 std::array<std::uint8_t, kTrayRecordSize> PackTrayRecord(const TrayIconData& data);

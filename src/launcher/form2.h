@@ -4,45 +4,43 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "core/prompts.h"
 #include "core/system.h"
 #include "launcher/launcher_editor.h"
 #include "launcher/launcher_storage.h"
-#include "platform/dialog_class.h"
-#include "platform/unique_handle.h"
+#include "platform/editor_window.h"
 
 namespace launcher {
 
-class Form2 final : public LauncherEditorView, public platform::DialogBase<Form2> {
+class Form2 final : public platform::EditorWindow, public LauncherEditorView {
 public:
-    Form2(core::Prompts& prompts, core::System& system, LauncherStorage& storage)
-        : prompts_(prompts), system_(system), storage_(storage) {}
-    ~Form2() override;
-    Form2(const Form2&) = delete;
-    Form2& operator=(const Form2&) = delete;
+    Form2(core::Prompts& prompts, core::System& system, LauncherStorage& storage);
 
-    // Opens and loads the window; when it is open already, brings it to the front as
-    // it is, unsaved edits and all.
-    void Show(HINSTANCE instance);
-
-    // The handlers' view of the window.
-    std::wstring Name(std::size_t slot) const override;
-    void SetName(std::size_t slot, std::wstring_view name) override;
-    void Unload() override;
+    // The logic's view of the window.
+    core::WindowRef Window() const override { return HandlerWindow(); }
+    std::wstring Text(NameBox box) const override;
+    void SetText(NameBox box, std::wstring_view text) override;
+    void SetLines(NameBox, const std::vector<std::wstring>&) override {}  // no list here
+    void Close() override { Unload(); }
 
 private:
-    friend class platform::DialogBase<Form2>;
-    INT_PTR HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
-    bool OnInitDialog();
-    void OnCommand(int id, int code);
-    void OnDestroyed();
+    bool OnLoad() override;
+    void OnControl(int id, int code) override;
+    void OnCloseBox() override { OnCommand1(); }  // as キャンセル
+
+    // One handler per control, named after it.
+    void OnEditAdd(std::int16_t index);
+    void OnRunAdd(std::int16_t index);
+    void OnAddFormat(std::int16_t index);
+    void OnCommand3();  // OK
+    void OnCommand1();  // キャンセル
 
     core::Prompts& prompts_;
     core::System& system_;
     LauncherStorage& storage_;
-    platform::UniqueWindow owner_;  // hidden; keeps the window off the taskbar
     std::optional<LauncherEditor> editor_;  // one per opening: its own paths and dialog memory
 };
 

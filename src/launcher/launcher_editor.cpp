@@ -10,9 +10,9 @@ namespace launcher {
 namespace {
 
 // The control arrays have eight elements; nothing else reaches the handlers.
-std::optional<std::size_t> Slot(std::int16_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= kSlotCount) return std::nullopt;
-    return static_cast<std::size_t>(index);
+std::optional<std::size_t> Slot(std::int16_t row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= kSlotCount) return std::nullopt;
+    return static_cast<std::size_t>(row);
 }
 
 }  // namespace
@@ -23,68 +23,68 @@ void LauncherEditor::Load() {
     read_ = storage_.ReadLauncherFile();
     ApplyLauncherFile(read_, names, paths_);
     for (std::size_t i = 0; i < kSlotCount; ++i) {
-        view_.SetName(i, names[i]);
+        view_.SetText(NameBox{i}, names[i]);
         // What the box shows, which may differ from the text read (a box ends its text at
         // a NUL): the name counts as changed only when the user changes what is shown.
-        shownNames_[i] = view_.Name(i);
+        shownNames_[i] = view_.Text(NameBox{i});
     }
 }
 
 KeptFileLines LauncherEditor::UnchangedLines() const {
     KeptFileLines kept;
     for (std::size_t k = 0; k < read_.size() && k < kSlotCount; ++k) {
-        if (view_.Name(k) == shownNames_[k]) kept[k].name = read_[k].lines.name;
+        if (view_.Text(NameBox{k}) == shownNames_[k]) kept[k].name = read_[k].lines.name;
         if (paths_[k] == read_[k].entry.path) kept[k].path = read_[k].lines.path;
     }
     return kept;
 }
 
-void LauncherEditor::OnEditAdd(std::int16_t index) {
-    const auto slot = Slot(index);
+void LauncherEditor::OnChooseProgram(std::int16_t row) {
+    const auto slot = Slot(row);
     if (!slot) return;
     const std::optional<std::wstring> chosen =
-        prompts_.ChooseFileToOpen(window_, kProgramFilter, openDialog_);
+        prompts_.ChooseFileToOpen(view_.Window(), kProgramFilter, openDialog_);
     if (!chosen) return;  // Cancel or a failed dialog: the slot stays as it was
     paths_[*slot] = *chosen;
     // Cancel gives the empty name; the new path stays.
-    view_.SetName(*slot, prompts_.AskText(window_, kNamePrompt, kNameTitle));
+    view_.SetText(NameBox{*slot}, prompts_.AskText(view_.Window(), kNamePrompt, kNameTitle));
 }
 
-void LauncherEditor::OnRunAdd(std::int16_t index) {
-    const auto slot = Slot(index);
+void LauncherEditor::OnTryProgram(std::int16_t row) {
+    const auto slot = Slot(row);
     if (!slot) return;
     const std::wstring& path = paths_[*slot];
     if (path.empty()) {
-        prompts_.ShowMessage(window_, kNotRegisteredText, core::MessageIcon::None,
+        prompts_.ShowMessage(view_.Window(), kNotRegisteredText, core::MessageIcon::None,
                              core::kProgramTitle);
         return;
     }
     if (!system_.StartProgram(path))
-        prompts_.ShowMessage(window_, kStartFailedText, core::MessageIcon::Error, kStartFailedTitle);
+        prompts_.ShowMessage(view_.Window(), kStartFailedText, core::MessageIcon::Error, kStartFailedTitle);
 }
 
-void LauncherEditor::OnAddFormat(std::int16_t index) {
-    const auto slot = Slot(index);
+void LauncherEditor::OnClearRow(std::int16_t row) {
+    const auto slot = Slot(row);
     if (!slot) return;
-    view_.SetName(*slot, kUnregisteredName);
+    view_.SetText(NameBox{*slot}, kUnregisteredName);
     paths_[*slot].clear();
 }
 
-void LauncherEditor::OnCommand3() {
+void LauncherEditor::OnSave() {
     LauncherList list;
-    for (std::size_t i = 0; i < kSlotCount; ++i) list[i] = {view_.Name(i), paths_[i]};
+    for (std::size_t i = 0; i < kSlotCount; ++i) list[i] = {view_.Text(NameBox{i}), paths_[i]};
     if (const auto failure = storage_.WriteLauncherFile(list, UnchangedLines())) {
         // The old file is as it was and the window stays open with everything in it,
         // so the user can try again or note the entries down.
         std::wstring text(kSaveFailedText);
         text += L"\r\n";
         text += *failure;
-        prompts_.ShowMessage(window_, text, core::MessageIcon::Error, kErrorTitle);
+        prompts_.ShowMessage(view_.Window(), text, core::MessageIcon::Error, kErrorTitle);
         return;
     }
-    view_.Unload();
+    view_.Close();
 }
 
-void LauncherEditor::OnCommand1() { view_.Unload(); }
+void LauncherEditor::OnCloseUnsaved() { view_.Close(); }
 
 }  // namespace launcher

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/editor_view.h"
 #include "core/prompts.h"
 #include "core/system.h"
 #include "launcher/launcher_list.h"
@@ -14,30 +15,26 @@
 
 namespace launcher {
 
-// What the handlers need of the window. The text boxes hold the names: the user may
-// type into them at any time.
-class LauncherEditorView {
-public:
-    virtual ~LauncherEditorView() = default;
-    virtual std::wstring Name(std::size_t slot) const = 0;
-    virtual void SetName(std::size_t slot, std::wstring_view name) = 0;
-    virtual void Unload() = 0;
+// The box of a row that holds its name; the user may type into it at any time.
+struct NameBox {
+    std::size_t row;
 };
+using LauncherEditorView = core::EditorView<NameBox>;
 
 class LauncherEditor {
 public:
     LauncherEditor(core::Prompts& prompts, core::System& system, LauncherStorage& storage,
-                   LauncherEditorView& view, core::WindowRef window)
-        : prompts_(prompts), system_(system), storage_(storage), view_(view), window_(window) {}
+                   LauncherEditorView& view)
+        : prompts_(prompts), system_(system), storage_(storage), view_(view) {}
 
     // Every name "*****", then the file's pairs.
     void Load();
 
-    void OnEditAdd(std::int16_t index);    // 変更: choose a program, then its name
-    void OnRunAdd(std::int16_t index);     // 実行: try the slot's program out
-    void OnAddFormat(std::int16_t index);  // 初期化: clear the slot
-    void OnCommand3();                     // OK: save, then close
-    void OnCommand1();                     // キャンセル and the close box: close unsaved
+    void OnChooseProgram(std::int16_t row);  // choose a program, then its name
+    void OnTryProgram(std::int16_t row);     // start the row's program as the editor has it
+    void OnClearRow(std::int16_t row);
+    void OnSave();                           // save, then close
+    void OnCloseUnsaved();
 
     const LaunchPaths& paths() const noexcept { return paths_; }
 
@@ -50,7 +47,6 @@ private:
     core::System& system_;
     LauncherStorage& storage_;
     LauncherEditorView& view_;
-    core::WindowRef window_;
     LaunchPaths paths_;
     std::vector<StoredEntry> read_;  // what the load found
     SlotNames shownNames_;           // what the boxes showed right after the load

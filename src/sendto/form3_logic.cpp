@@ -9,61 +9,63 @@
 
 namespace sendto {
 
-void Form3Logic::Load(core::WindowRef form3) {
+void Form3Logic::Load() {
     openDialog_ = {};
-    ResolveSendToPath(form3);
+    ResolveSendToPath();
     Refresh();
 }
 
-std::optional<std::wstring> Form3Logic::OnCommand1(core::WindowRef form3) {
-    return prompts_.ChooseFileToOpen(form3, kOpenFilter, openDialog_);
+void Form3Logic::OnChooseFile() {
+    if (const auto file = prompts_.ChooseFileToOpen(view_.Window(), kOpenFilter, openDialog_))
+        view_.SetText(SendToControl::FileBox, *file);
 }
 
-std::optional<std::wstring> Form3Logic::OnCommand4(core::WindowRef form3, core::WindowRef pickerOwner) {
-    FolderChoice choice = shell_.ChooseFolder(pickerOwner);
+void Form3Logic::OnChooseFolder(core::WindowRef pickerOwner) {
+    const FolderChoice choice = shell_.ChooseFolder(pickerOwner);
     switch (choice.outcome) {
     case FolderChoice::Outcome::Chosen:
-        if (!choice.path.empty()) return std::move(choice.path);
+        if (!choice.path.empty()) view_.SetText(SendToControl::FolderBox, choice.path);
         break;
     case FolderChoice::Outcome::PathUnavailable:
         // A shortened path would name another folder, or none; better no path at all.
-        ShowError(form3, kCannotCreate);
+        ShowError(kCannotCreate);
         break;
     case FolderChoice::Outcome::Cancelled:
         break;
     }
-    return std::nullopt;
 }
 
-bool Form3Logic::AddShortcut(core::WindowRef form3, const std::wstring& target) {
-    ResolveSendToPath(form3);
+void Form3Logic::AddShortcut(SendToControl targetBox) {
+    // As the box shows it when the button is pressed.
+    const std::wstring target = view_.Text(targetBox);
+    ResolveSendToPath();
     if (sendToPath_.empty()) {
-        ShowError(form3, kNoSendToFolder);
-        return false;
+        ShowError(kNoSendToFolder);
+        return;
     }
 
-    const std::wstring name = prompts_.AskText(form3, kLinkNamePrompt, kLinkNameTitle);
+    const std::wstring name = prompts_.AskText(view_.Window(), kLinkNamePrompt, kLinkNameTitle);
     // Cancel and an empty answer alike: the user chose to make nothing.
     if (!name.empty()) {
         // The name decides which file is written, so it must name one file in the folder.
         if (!IsAcceptableLinkName(sendToPath_, name)) {
-            ShowError(form3, kBadLinkName);
+            ShowError(kBadLinkName);
         } else if (target.empty() || !shell_.WriteShortcut(sendToPath_, name, target, L"")) {
-            ShowError(form3, kCannotCreate);
+            ShowError(kCannotCreate);
         }
     }
     Refresh();
-    return true;
 }
 
-bool Form3Logic::OnCommand5(core::WindowRef form3, const std::wstring& selected) {
-    if (selected.empty()) return false;
+void Form3Logic::OnDeleteSelected() {
+    const std::wstring selected = view_.Text(SendToControl::ShortcutList);
+    if (selected.empty()) return;
 
-    ResolveSendToPath(form3);
+    ResolveSendToPath();
     if (sendToPath_.empty()) {
         // Joined to nothing, the name would point at the root of the current drive.
-        ShowError(form3, kNoSendToFolder);
-        return false;
+        ShowError(kNoSendToFolder);
+        return;
     }
 
     // Only a shortcut the list shows, and only by its plain name, is ever deleted.
@@ -74,33 +76,33 @@ bool Form3Logic::OnCommand5(core::WindowRef form3, const std::wstring& selected)
         // a file elsewhere that the delete would remove. Only a shortcut's content goes.
         std::vector<std::uint8_t> start;
         if (const auto reason = shell_.ReadEntryStart(path, kShellLinkSignatureSize, start)) {
-            ShowDeleteError(form3, *reason);
+            ShowDeleteError(*reason);
         } else if (!IsShellLinkHeader(start)) {
-            ShowDeleteError(form3, kNotAShortcut);
+            ShowDeleteError(kNotAShortcut);
         } else if (const auto failure = shell_.DeleteEntry(path)) {
-            ShowDeleteError(form3, *failure);
+            ShowDeleteError(*failure);
         }
     }
     Refresh();
-    return true;
 }
 
-void Form3Logic::ResolveSendToPath(core::WindowRef form3) { sendToPath_ = shell_.SendToFolder(form3); }
+void Form3Logic::ResolveSendToPath() { sendToPath_ = shell_.SendToFolder(view_.Window()); }
 
 void Form3Logic::Refresh() {
     entries_ = sendToPath_.empty() ? std::vector<std::wstring>{}
                                    : ShortcutNames(shell_.FileNamesIn(sendToPath_));
+    view_.SetLines(SendToControl::ShortcutList, entries_);
 }
 
-void Form3Logic::ShowError(core::WindowRef form3, std::wstring_view text) {
-    prompts_.ShowMessage(form3, text, core::MessageIcon::Error, kErrorTitle);
+void Form3Logic::ShowError(std::wstring_view text) {
+    prompts_.ShowMessage(view_.Window(), text, core::MessageIcon::Error, kErrorTitle);
 }
 
-void Form3Logic::ShowDeleteError(core::WindowRef form3, std::wstring_view reason) {
+void Form3Logic::ShowDeleteError(std::wstring_view reason) {
     std::wstring text(kCannotDelete);
     text += L"\r\n";
     text += reason;
-    ShowError(form3, text);
+    ShowError(text);
 }
 
 }  // namespace sendto

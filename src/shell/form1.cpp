@@ -7,7 +7,6 @@
 #include "platform/window_lifetime.h"
 #include "shell/popup_menu.h"
 #include "shell/shell_texts.h"
-#include "shell/tray_icon.h"
 
 namespace shell {
 
@@ -45,15 +44,13 @@ bool Form1::Create(HINSTANCE instance) {
 
     // A top-level window, not a message-only one: broadcasts such as TaskbarCreated
     // and the end of the session reach only top-level windows. It is never shown.
-    HMENU menu = ::LoadMenuW(instance, MAKEINTRESOURCEW(IDR_FORM1_MENU));
+    platform::UniqueMenu menu(::LoadMenuW(instance, MAKEINTRESOURCEW(IDR_FORM1_MENU)));
     const HWND hwnd = ::CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"Form1",
                                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZE,
                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, nullptr, menu, instance, this);
-    if (!hwnd) {
-        if (menu) ::DestroyMenu(menu);  // not yet owned by any window
-        return false;
-    }
+                                        CW_USEDEFAULT, nullptr, menu.get(), instance, this);
+    if (!hwnd) return false;  // the menu was not yet owned by any window: freed here
+    (void)menu.release();     // the window owns the menu now and destroys it with itself
     return true;
 }
 
@@ -66,7 +63,7 @@ void Form1::RegisterTrayIcon() {
     const platform::UniqueIcon icon(static_cast<HICON>(
         ::LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TRAY_ICON), IMAGE_ICON,
                      ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
-    if (AddTrayIcon(hwnd_, icon.get(), kTrayTip) || TrayIconIsPresent()) StopTrayRetry();
+    if (trayIcon_.Show(hwnd_, icon.get(), kTrayTip)) StopTrayRetry();
     else StartTrayRetry();
 }
 
@@ -88,8 +85,7 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         popup_ = ::GetSubMenu(::GetMenu(hwnd_), 0);
         rantya_ = FindSubmenuHolding(popup_, IDM_RNTYA_HENSYUU);
         scrOnOff_ = FindSubmenuHolding(popup_, IDM_SCR_ON);
-        // The launcher items as the menu resource has them, until the first reload.
-        shownCaptions_.fill(std::wstring(launcher::kUnregisteredName));
+        launcherSubmenu_.Attach(popup_);
         // Explorer sends this to every top-level window when the taskbar is made anew.
         taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
         return 0;
@@ -116,7 +112,7 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 
     case WM_DESTROY:  // the unload of the window
         StopTrayRetry();
-        RemoveTrayIcon();
+        trayIcon_.Remove();
         return 0;
 
     case WM_NCDESTROY:
@@ -138,7 +134,7 @@ void Form1::OnTrayCallback(LPARAM lParam) {
         OpenPopupMenu();
         break;
     case core::TrayCallbackAction::ReloadThenOpenMenu:
-        LoadLauncherMenu();
+        launcherSubmenu_.Reload();
         OpenPopupMenu();
         break;
     case core::TrayCallbackAction::None:
@@ -181,7 +177,7 @@ void Form1::Unload() {
 }
 
 void Form1::OnEnd() {
-    RemoveTrayIcon();
+    trayIcon_.Remove();
     Unload();  // removes it a second time; that removal finds nothing
 }
 

@@ -9,11 +9,11 @@
 #include "core/prompts.h"
 #include "core/system.h"
 #include "launcher/form2.h"
-#include "launcher/launcher_menu.h"
-#include "launcher/win32_launcher_storage.h"
+#include "launcher/launcher_submenu.h"
 #include "platform/window_class.h"
 #include "sendto/form3.h"
 #include "sendto/win32_send_to_shell.h"
+#include "shell/tray_icon.h"
 
 namespace shell {
 
@@ -56,7 +56,6 @@ private:
     void OnHP();
     void OnEnd();
 
-    void LoadLauncherMenu();
     void RefreshScreenSaverChecks();
 
     core::Prompts& prompts_;
@@ -66,12 +65,11 @@ private:
     HMENU rantya_ = nullptr;    // launcher submenu
     HMENU scrOnOff_ = nullptr;  // screen-saver submenu
     UINT taskbarCreated_ = 0;
+    TrayIcon trayIcon_;
     bool trayRetrying_ = false;  // the retry timer runs only while the icon is missing
 
     // --- launcher ---
-    launcher::Win32LauncherStorage launcherStorage_;  // Data.dat beside the exe
-    launcher::LauncherMenu launcherMenu_;             // the Adress captions and LaunchPaths
-    launcher::SlotNames shownCaptions_;               // what the Adress items show now
+    launcher::LauncherSubmenu launcherSubmenu_;
     // The editor, made at its first opening. The object outlives this window, so the
     // editor stays open after a quit until the user closes it.
     std::unique_ptr<launcher::Form2> form2_;

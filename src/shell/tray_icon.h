@@ -1,21 +1,37 @@
-// The notification icon: the one record of the process and the two shell calls on it.
+// The notification icon: its record, the shell calls on it, and whether the shell shows it.
 #pragma once
 
 #include <windows.h>
 
 #include <string_view>
 
+#include "core/tray_record.h"
+
 namespace shell {
 
-// Registers the icon; the shell copies the picture, so the caller may free hIcon after.
-// Returns whether the shell accepted it.
-bool AddTrayIcon(HWND hwnd, HICON hIcon, std::wstring_view tip);
+class TrayIcon {
+public:
+    TrayIcon() = default;
+    TrayIcon(const TrayIcon&) = delete;
+    TrayIcon& operator=(const TrayIcon&) = delete;
 
-// Removes the icon the record names. A second removal finds nothing, which is fine.
-bool RemoveTrayIcon();
+    // Registers the icon, or registers it again after the taskbar was made anew; the shell
+    // copies the picture, so the caller may free hIcon after. Returns whether the icon is
+    // shown now: the shell may give up waiting on a busy taskbar and still add the icon, so
+    // a refused add is followed by a question to the shell.
+    bool Show(HWND hwnd, HICON hIcon, std::wstring_view tip);
 
-// Whether the shell holds the icon the record names. The shell may give up waiting on a
-// busy taskbar and still add the icon, so a refused NIM_ADD alone does not say it is missing.
-bool TrayIconIsPresent();
+    // Removes the icon the record names. A second removal finds nothing, which is fine.
+    void Remove();
+
+    bool shown() const noexcept { return shown_; }
+
+private:
+    bool CallShell(DWORD message, const core::TrayIconData& data) const;
+    bool ShellHoldsIcon() const;
+
+    core::TrayIconData data_{};  // zero until the first Show
+    bool shown_ = false;
+};
 
 }  // namespace shell

@@ -24,10 +24,14 @@ class FakeView final : public LauncherEditorView {
 public:
     SlotNames names;
     bool unloaded = false;
-    std::wstring Name(std::size_t slot) const override { return names[slot]; }
+    core::WindowRef Window() const override { return kForm2; }
+    std::wstring Text(NameBox box) const override { return names[box.row]; }
     // As a text box does, the text ends at a NUL.
-    void SetName(std::size_t slot, std::wstring_view name) override { names[slot] = name.substr(0, name.find(L'\0')); }
-    void Unload() override { unloaded = true; }
+    void SetText(NameBox box, std::wstring_view text) override {
+        names[box.row] = text.substr(0, text.find(L'\0'));
+    }
+    void SetLines(NameBox, const std::vector<std::wstring>&) override { ADD_FAILURE() << "no list"; }
+    void Close() override { unloaded = true; }
 };
 
 class LauncherEditorTest : public ::testing::Test {
@@ -48,7 +52,7 @@ protected:
     fakes::FakeSystem system;
     fakes::FakeLauncherStorage storage;
     FakeView view;
-    LauncherEditor editor{prompts, system, storage, view, kForm2};
+    LauncherEditor editor{prompts, system, storage, view};
 };
 
 TEST_F(LauncherEditorTest, LoadShowsTheFileAndStarsForTheRest) {
@@ -58,10 +62,10 @@ TEST_F(LauncherEditorTest, LoadShowsTheFileAndStarsForTheRest) {
     EXPECT_EQ(editor.paths()[2], L"");
 }
 
-TEST_F(LauncherEditorTest, EditAddAsksForAProgramThenItsName) {
+TEST_F(LauncherEditorTest, ChooseProgramAsksForAProgramThenItsName) {
     prompts.openAnswers = {L"C:\\a\\My Dir\\p.exe"};
     prompts.textAnswers = {L"ぷ"};
-    editor.OnEditAdd(3);
+    editor.OnChooseProgram(3);
 
     EXPECT_THAT(prompts.openDialogs, ElementsAre(fakes::FakePrompts::OpenDialog{kForm2, kFilter, L""}));
     EXPECT_THAT(prompts.textQuestions,
@@ -71,12 +75,12 @@ TEST_F(LauncherEditorTest, EditAddAsksForAProgramThenItsName) {
     EXPECT_THAT(prompts.messages, IsEmpty());
 
     // The dialog starts from the file chosen last while the window is open.
-    editor.OnEditAdd(4);
+    editor.OnChooseProgram(4);
     EXPECT_EQ(prompts.openDialogs.at(1).startFile, L"C:\\a\\My Dir\\p.exe");
 }
 
 TEST_F(LauncherEditorTest, CancelInTheOpenDialogChangesNothing) {
-    editor.OnEditAdd(0);  // no answer scripted: cancelled
+    editor.OnChooseProgram(0);  // no answer scripted: cancelled
     EXPECT_EQ(view.names[0], L"メモ帳");
     EXPECT_EQ(editor.paths()[0], L"C:\\windows\\notepad.exe");
     EXPECT_THAT(prompts.textQuestions, IsEmpty());
@@ -85,60 +89,61 @@ TEST_F(LauncherEditorTest, CancelInTheOpenDialogChangesNothing) {
 
 TEST_F(LauncherEditorTest, CancelInTheInputBoxKeepsTheNewPathWithAnEmptyName) {
     prompts.openAnswers = {L"C:\\new.exe"};  // and no text answer: the input box is cancelled
-    editor.OnEditAdd(0);
+    editor.OnChooseProgram(0);
     EXPECT_EQ(view.names[0], L"");
     EXPECT_EQ(editor.paths()[0], L"C:\\new.exe");
 
-    editor.OnCommand3();
+    editor.OnSave();
     ASSERT_EQ(storage.written.size(), 1u);
     EXPECT_EQ(storage.written[0], Expected({{L"", L"C:\\new.exe"}, {L"電卓", L"C:\\calc.exe"}}));
 }
 
-TEST_F(LauncherEditorTest, RunAddReportsAsTheEditorDoes) {
+TEST_F(LauncherEditorTest, TryProgramReportsAsTheEditorDoes) {
     const Message notRegistered{kForm2, L"ソフトが登録されていません。", core::MessageIcon::None,
                                 std::wstring(core::kProgramTitle)};
     const Message startFailed{
         kForm2, L"ファイルが見つかりません。または設定が不正です。\r\n設定をやり直すことをお勧めします。",
         core::MessageIcon::Error, L"エラーです"};
 
-    editor.OnRunAdd(2);  // never registered
+    editor.OnTryProgram(2);  // never registered
     EXPECT_THAT(prompts.messages, ElementsAre(notRegistered));
     EXPECT_THAT(system.calls, IsEmpty());
 
-    editor.OnRunAdd(1);
+    editor.OnTryProgram(1);
     EXPECT_THAT(system.calls, ElementsAre(L"StartProgram C:\\calc.exe"));
     EXPECT_EQ(prompts.messages.size(), 1u);
 
     system.programStartSucceeds = false;
-    editor.OnRunAdd(0);
+    editor.OnTryProgram(0);
     EXPECT_THAT(prompts.messages, ElementsAre(notRegistered, startFailed));
     EXPECT_FALSE(view.unloaded);
 
-    editor.OnAddFormat(1);  // cleared: not registered any more
-    editor.OnRunAdd(1);
+    editor.OnClearRow(1);  // cleared: not registered any more
+    EXPECT_EQ(view.names[1], L"*****");
+    editor.OnTryProgram(1);
     EXPECT_EQ(prompts.messages.back(), notRegistered);
 }
 
-TEST_F(LauncherEditorTest, RunAddStartsTheEditorsCopyBeforeOK) {
+TEST_F(LauncherEditorTest, TryProgramStartsTheEditorsCopyBeforeSaving) {
     prompts.openAnswers = {L"C:\\fresh.exe"};
     prompts.textAnswers = {L"新"};
-    editor.OnEditAdd(6);
-    editor.OnRunAdd(6);
+    editor.OnChooseProgram(6);
+    editor.OnTryProgram(6);
     EXPECT_THAT(system.calls, ElementsAre(L"StartProgram C:\\fresh.exe"));
     EXPECT_THAT(storage.written, IsEmpty());
 }
 
 TEST_F(LauncherEditorTest, OKWritesTheTextBoxesAsTheyStandThenUnloads) {
-    editor.OnAddFormat(0);
+    editor.OnClearRow(0);
     view.names[1] = L"  打ち直した名前 ";  // typed by the user
-    editor.OnCommand3();
+    editor.OnSave();
     ASSERT_EQ(storage.written.size(), 1u);
     EXPECT_EQ(storage.written[0], Expected({{L"*****", L""}, {L"  打ち直した名前 ", L"C:\\calc.exe"}}));
     EXPECT_TRUE(view.unloaded);
 }
 
 TEST_F(LauncherEditorTest, OKWithoutChangesWritesTheSameList) {
-    editor.OnCommand3();
+    editor.OnSave();
     ASSERT_EQ(storage.written.size(), 1u);
     EXPECT_EQ(storage.written[0],
               Expected({{L"メモ帳", L"C:\\windows\\notepad.exe"}, {L"電卓", L"C:\\calc.exe"}}));
@@ -148,9 +153,9 @@ TEST_F(LauncherEditorTest, AFailedWriteSaysWhyAndKeepsTheEditorAndItsContents) {
     storage.writeFailure = L"アクセスが拒否されました。";
     prompts.openAnswers = {L"C:\\new.exe"};
     prompts.textAnswers = {L"新しい"};
-    editor.OnEditAdd(2);
+    editor.OnChooseProgram(2);
 
-    editor.OnCommand3();
+    editor.OnSave();
 
     EXPECT_THAT(prompts.messages,
                 ElementsAre(Message{kForm2, L"登録内容を保存できませんでした。\r\nアクセスが拒否されました。",
@@ -161,7 +166,7 @@ TEST_F(LauncherEditorTest, AFailedWriteSaysWhyAndKeepsTheEditorAndItsContents) {
     EXPECT_EQ(storage.file.size(), 2u);  // the old file as it was
 
     storage.writeFailure.reset();  // the user frees the folder and presses OK again
-    editor.OnCommand3();
+    editor.OnSave();
     EXPECT_TRUE(view.unloaded);
     EXPECT_EQ(storage.written.at(0)[2], (LauncherEntry{L"新しい", L"C:\\new.exe"}));
 }
@@ -176,16 +181,16 @@ TEST(LauncherEditorKeptLinesTest, OKKeepsTheBytesOfEveryLineTheUserLeftAlone) {
                     {L"d", L""}};
     storage.fileLines = {{"\xef\xbb\xbf" "a", "C:\\a.exe"}, {std::string("b\0c", 3), "C:\\b.exe"},
                          {"c\x81", "C:\\c\x85\x7f.exe"}, {"d", ""}};
-    LauncherEditor editor{prompts, system, storage, view, kForm2};
+    LauncherEditor editor{prompts, system, storage, view};
     editor.Load();
     ASSERT_EQ(view.names[1], L"b");  // what the box shows of a name with a NUL
 
     view.names[0] = L"typed";                     // the name changed, the path not
     prompts.openAnswers = {L"C:\\new.exe"};
     prompts.textAnswers = {L"c"};                 // a new path, the same name again
-    editor.OnEditAdd(2);
+    editor.OnChooseProgram(2);
     view.names[5] = L"new";                       // beyond the file: nothing to keep
-    editor.OnCommand3();
+    editor.OnSave();
 
     ASSERT_EQ(storage.kept.size(), 1u);
     KeptFileLines expected;
@@ -199,8 +204,8 @@ TEST(LauncherEditorKeptLinesTest, OKKeepsTheBytesOfEveryLineTheUserLeftAlone) {
 }
 
 TEST_F(LauncherEditorTest, CancelUnloadsWithoutWriting) {
-    editor.OnAddFormat(0);
-    editor.OnCommand1();
+    editor.OnClearRow(0);
+    editor.OnCloseUnsaved();
     EXPECT_TRUE(view.unloaded);
     EXPECT_THAT(storage.written, IsEmpty());
 }

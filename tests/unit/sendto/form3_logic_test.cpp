@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "fake_send_to_shell.h"
 #include "fakes/fake_prompts.h"
 
@@ -14,35 +16,67 @@ const core::WindowRef kForm3 = static_cast<core::WindowRef>(0x3030);
 const core::WindowRef kForm1 = static_cast<core::WindowRef>(0x1010);
 const std::wstring kFolder = L"C:\\users\\太郎\\SendTo";
 
+using sendto::SendToControl;
+
 Message Error(std::wstring text) { return {kForm3, std::move(text), core::MessageIcon::Error, L"エラー"}; }
+
+// The window's controls as texts: the two boxes, and for the list its lines and the
+// selected one.
+class FakeView final : public sendto::SendToEditorView {
+public:
+    std::map<SendToControl, std::wstring> texts;
+    Names lines;    // what the list shows
+    int fills = 0;  // how often the list was filled
+
+    void Select(std::wstring line) { texts[SendToControl::ShortcutList] = std::move(line); }
+
+    core::WindowRef Window() const override { return kForm3; }
+    std::wstring Text(SendToControl control) const override {
+        const auto found = texts.find(control);
+        return found == texts.end() ? std::wstring() : found->second;
+    }
+    void SetText(SendToControl control, std::wstring_view text) override { texts[control] = text; }
+    void SetLines(SendToControl control, const Names& shown) override {
+        EXPECT_EQ(control, SendToControl::ShortcutList);
+        lines = shown;
+        ++fills;
+        Select(L"");  // a filled list has no selection
+    }
+    void Close() override { ADD_FAILURE() << "the logic never closes this window"; }
+};
 
 class Form3LogicTest : public ::testing::Test {
 protected:
     Form3LogicTest() {
         shell.files[kFolder] = {L"メモ帳.lnk", L"a.lnkx", L"readme.txt", L"B.lnk"};
-        logic.Load(kForm3);
+        logic.Load();
     }
 
     fakes::FakePrompts prompts;
     fakes::FakeSendToShell shell;
-    sendto::Form3Logic logic{prompts, shell};
+    FakeView view;
+    sendto::Form3Logic logic{prompts, shell, view};
 };
 
 TEST_F(Form3LogicTest, LoadListsTheShortcutsOfTheSendToFolder) {
     EXPECT_EQ(logic.SendToPath(), kFolder);
-    EXPECT_EQ(logic.Entries(), (Names{L"B.lnk", L"メモ帳.lnk"}));
+    EXPECT_EQ(view.lines, (Names{L"B.lnk", L"メモ帳.lnk"}));
     EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(Form3LogicTest, AnUnresolvedFolderListsNothingAndRefusesAddAndDelete) {
     shell.sendToFolder.clear();
-    logic.Load(kForm3);
-    EXPECT_TRUE(logic.Entries().empty());
+    logic.Load();
+    EXPECT_TRUE(view.lines.empty());
     EXPECT_TRUE(prompts.messages.empty());  // the empty list says it at load
 
     prompts.textAnswers = {L"メモ帳"};
-    EXPECT_FALSE(logic.OnCommand2(kForm3, L"C:\\app.exe"));
-    EXPECT_FALSE(logic.OnCommand5(kForm3, L"メモ帳.lnk"));
+    const int fills = view.fills;
+    view.texts[SendToControl::FileBox] = L"C:\\app.exe";
+    logic.OnAddFileShortcut();
+    view.Select(L"メモ帳.lnk");
+    logic.OnDeleteSelected();
+    EXPECT_EQ(view.fills, fills);  // the list is not read again
 
     EXPECT_EQ(prompts.messages, (std::vector<Message>{Error(L"「送る」フォルダが見つかりません。"),
                                                       Error(L"「送る」フォルダが見つかりません。")}));
@@ -51,11 +85,17 @@ TEST_F(Form3LogicTest, AnUnresolvedFolderListsNothingAndRefusesAddAndDelete) {
     EXPECT_TRUE(shell.deleted.empty());
 }
 
-TEST_F(Form3LogicTest, OpenDialogFillsText1OnlyWhenAFileIsChosen) {
+TEST_F(Form3LogicTest, OpenDialogFillsTheFileBoxOnlyWhenAFileIsChosen) {
     prompts.openAnswers = {std::nullopt, L"C:\\ツール\\メモ.exe", std::nullopt};
-    EXPECT_EQ(logic.OnCommand1(kForm3), std::nullopt);  // Cancel: Text1 keeps what was typed
-    EXPECT_EQ(logic.OnCommand1(kForm3), L"C:\\ツール\\メモ.exe");
-    EXPECT_EQ(logic.OnCommand1(kForm3), std::nullopt);
+    std::wstring& fileBox = view.texts[SendToControl::FileBox];
+    fileBox = L"typed";
+    logic.OnChooseFile();
+    EXPECT_EQ(fileBox, L"typed");  // Cancel: the box keeps what was typed
+    logic.OnChooseFile();
+    EXPECT_EQ(fileBox, L"C:\\ツール\\メモ.exe");
+    fileBox = L"typed again";
+    logic.OnChooseFile();
+    EXPECT_EQ(fileBox, L"typed again");
 
     using Dialog = fakes::FakePrompts::OpenDialog;
     const std::wstring filter = L"実行ファイル(*.exe)|*.exe|すべてのファイル|*.*";
@@ -64,20 +104,23 @@ TEST_F(Form3LogicTest, OpenDialogFillsText1OnlyWhenAFileIsChosen) {
                                                         {kForm3, filter, L"C:\\ツール\\メモ.exe"}}));
 
     // A new load forgets the file chosen last.
-    logic.Load(kForm3);
-    logic.OnCommand1(kForm3);
+    logic.Load();
+    logic.OnChooseFile();
     EXPECT_EQ(prompts.openDialogs.back().startFile, L"");
 }
 
 TEST_F(Form3LogicTest, AddWritesTheShortcutAndReadsTheListAgain) {
     prompts.textAnswers = {L"写真¥フォルダ", L"電卓"};
-    EXPECT_TRUE(logic.OnCommand3(kForm3, L"D:\\写真"));
-    EXPECT_TRUE(logic.OnCommand2(kForm3, L"C:\\calc.exe"));
+    view.texts[SendToControl::FolderBox] = L"D:\\写真";
+    view.texts[SendToControl::FileBox] = L"C:\\calc.exe";
+    logic.OnAddFolderShortcut();
+    EXPECT_EQ(view.lines, (Names{L"B.lnk", L"メモ帳.lnk", L"写真¥フォルダ.lnk"}));
+    logic.OnAddFileShortcut();
 
     using Shortcut = fakes::FakeSendToShell::Shortcut;
     EXPECT_EQ(shell.written, (std::vector<Shortcut>{{kFolder, L"写真¥フォルダ", L"D:\\写真", L""},
                                                     {kFolder, L"電卓", L"C:\\calc.exe", L""}}));
-    EXPECT_EQ(logic.Entries(), (Names{L"B.lnk", L"メモ帳.lnk", L"写真¥フォルダ.lnk", L"電卓.lnk"}));
+    EXPECT_EQ(view.lines, (Names{L"B.lnk", L"メモ帳.lnk", L"写真¥フォルダ.lnk", L"電卓.lnk"}));
     using Question = fakes::FakePrompts::TextQuestion;
     EXPECT_EQ(prompts.textQuestions.front(), (Question{kForm3, L"ショートカットの名前", L"ファイル名"}));
     EXPECT_TRUE(prompts.messages.empty());
@@ -85,7 +128,10 @@ TEST_F(Form3LogicTest, AddWritesTheShortcutAndReadsTheListAgain) {
 
 TEST_F(Form3LogicTest, CancelOrAnEmptyNameMakesNothingAndSaysNothing) {
     prompts.textAnswers = {L""};  // Cancel gives the same empty text
-    EXPECT_TRUE(logic.OnCommand2(kForm3, L"C:\\calc.exe"));
+    const int fills = view.fills;
+    view.texts[SendToControl::FileBox] = L"C:\\calc.exe";
+    logic.OnAddFileShortcut();
+    EXPECT_EQ(view.fills, fills + 1);  // read again all the same
     EXPECT_TRUE(shell.written.empty());
     EXPECT_TRUE(prompts.messages.empty());
 }
@@ -113,52 +159,66 @@ TEST_F(Form3LogicTest, ABadNameOrTargetOrAFailedWriteIsReportedAndMakesNothing) 
         fakes::FakePrompts prompts;
         fakes::FakeSendToShell shell;
         shell.writerSucceeds = c.writerSucceeds;
-        sendto::Form3Logic logic(prompts, shell);
-        logic.Load(kForm3);
+        FakeView view;
+        sendto::Form3Logic logic(prompts, shell, view);
+        logic.Load();
         prompts.textAnswers = {c.name};
+        view.texts[SendToControl::FileBox] = c.target;
 
-        logic.OnCommand2(kForm3, c.target);
+        logic.OnAddFileShortcut();
 
         EXPECT_EQ(prompts.messages, std::vector<Message>{Error(c.message)}) << c.name.size();
         EXPECT_EQ(shell.written.size(), c.written ? 1u : 0u);
-        EXPECT_TRUE(logic.Entries().empty());
+        EXPECT_TRUE(view.lines.empty());
     }
 }
 
-TEST_F(Form3LogicTest, FolderPickerFillsText2OnlyWhenAFolderIsChosen) {
+TEST_F(Form3LogicTest, FolderPickerFillsTheFolderBoxOnlyWhenAFolderIsChosen) {
     const int listings = shell.listings;
     shell.pickerAnswers = {{sendto::FolderChoice::Outcome::Chosen, L"D:\\写真"}};
-    EXPECT_EQ(logic.OnCommand4(kForm3, kForm1), L"D:\\写真");
-    EXPECT_EQ(logic.OnCommand4(kForm3, kForm1), std::nullopt);  // Cancel: Text2 keeps its text
+    std::wstring& folderBox = view.texts[SendToControl::FolderBox];
+    logic.OnChooseFolder(kForm1);
+    EXPECT_EQ(folderBox, L"D:\\写真");
+    folderBox = L"typed";
+    logic.OnChooseFolder(kForm1);
+    EXPECT_EQ(folderBox, L"typed");  // Cancel: the box keeps its text
     // Once the main window is gone the picker has no owner.
-    EXPECT_EQ(logic.OnCommand4(kForm3, core::WindowRef::None), std::nullopt);
+    logic.OnChooseFolder(core::WindowRef::None);
+    EXPECT_EQ(folderBox, L"typed");
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(shell.pickerOwners, (std::vector<core::WindowRef>{kForm1, kForm1, core::WindowRef::None}));
-    logic.OnCommand1(kForm3);
+    logic.OnChooseFile();
     EXPECT_EQ(shell.listings, listings);  // choosing a path reads nothing again: only add and delete do
 }
 
-TEST_F(Form3LogicTest, AFolderWhosePathCannotBeHadWholeIsRefusedAndText2KeepsItsText) {
+TEST_F(Form3LogicTest, AFolderWhosePathCannotBeHadWholeIsRefusedAndTheFolderBoxKeepsItsText) {
     shell.pickerAnswers = {{sendto::FolderChoice::Outcome::PathUnavailable, L""}};
-    EXPECT_EQ(logic.OnCommand4(kForm3, kForm1), std::nullopt);
+    view.texts[SendToControl::FolderBox] = L"typed";
+    logic.OnChooseFolder(kForm1);
+    EXPECT_EQ(view.texts[SendToControl::FolderBox], L"typed");
     EXPECT_EQ(prompts.messages, std::vector<Message>{Error(L"ショートカットを作成できませんでした。")});
     EXPECT_TRUE(shell.written.empty());
 }
 
 TEST_F(Form3LogicTest, DeleteRemovesExactlyTheFolderBackslashAndName) {
-    EXPECT_TRUE(logic.OnCommand5(kForm3, L"メモ帳.lnk"));
+    view.Select(L"メモ帳.lnk");
+    logic.OnDeleteSelected();
     EXPECT_EQ(shell.deleted, Names{L"C:\\users\\太郎\\SendTo\\メモ帳.lnk"});
-    EXPECT_EQ(logic.Entries(), Names{L"B.lnk"});
+    EXPECT_EQ(view.lines, Names{L"B.lnk"});
     EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(Form3LogicTest, DeleteDoesNothingWithoutASelectionAndRefusesNamesTheListDoesNotShow) {
     const int listings = shell.listings;
-    EXPECT_FALSE(logic.OnCommand5(kForm3, L""));
+    const int fills = view.fills;
+    logic.OnDeleteSelected();  // nothing selected
     EXPECT_EQ(shell.listings, listings);  // not even read again
+    EXPECT_EQ(view.fills, fills);
 
-    for (const std::wstring name : {L"readme.txt", L"a.lnkx", L"..\\x.lnk", L"C:\\other.lnk", L"ない.lnk"})
-        logic.OnCommand5(kForm3, name);
+    for (const std::wstring name : {L"readme.txt", L"a.lnkx", L"..\\x.lnk", L"C:\\other.lnk", L"ない.lnk"}) {
+        view.Select(name);
+        logic.OnDeleteSelected();
+    }
     EXPECT_TRUE(shell.deleted.empty());
     EXPECT_TRUE(prompts.messages.empty());
 }
@@ -167,9 +227,12 @@ TEST_F(Form3LogicTest, DeleteRefusesAListedNameThatIsNotAPlainFileName) {
     // A shell that lists paths: the list shows them, yet none may reach outside the folder.
     const Names paths{L"..\\x.lnk", L"sub\\x.lnk", L"C:\\x.lnk"};
     shell.files[kFolder] = paths;
-    logic.Load(kForm3);
-    ASSERT_EQ(logic.Entries().size(), paths.size());
-    for (const std::wstring& name : paths) logic.OnCommand5(kForm3, name);
+    logic.Load();
+    ASSERT_EQ(view.lines.size(), paths.size());
+    for (const std::wstring& name : paths) {
+        view.Select(name);
+        logic.OnDeleteSelected();
+    }
     EXPECT_EQ(shell.deleted, Names{});
     EXPECT_TRUE(prompts.messages.empty());
 }
@@ -194,10 +257,14 @@ TEST_F(Form3LogicTest, DeleteTakesOnlyAnEntryWhoseContentIsAShortcut) {
         shell.files[kFolder] = {L"B.lnk"};
         if (!c.shortcut) shell.notShortcuts.insert(path);
         shell.readFailure = c.readFailure;
-        sendto::Form3Logic logic(prompts, shell);
-        logic.Load(kForm3);
+        FakeView view;
+        sendto::Form3Logic logic(prompts, shell, view);
+        logic.Load();
 
-        EXPECT_TRUE(logic.OnCommand5(kForm3, L"B.lnk")) << c.what;  // the list is read again either way
+        const int fills = view.fills;
+        view.Select(L"B.lnk");
+        logic.OnDeleteSelected();
+        EXPECT_EQ(view.fills, fills + 1) << c.what;  // the list is read again either way
         EXPECT_EQ(shell.read, Names{path}) << c.what;
         EXPECT_EQ(shell.deleted, c.messages.empty() ? Names{path} : Names{}) << c.what;
         EXPECT_EQ(prompts.messages, c.messages) << c.what;
@@ -207,10 +274,11 @@ TEST_F(Form3LogicTest, DeleteTakesOnlyAnEntryWhoseContentIsAShortcut) {
 TEST_F(Form3LogicTest, AFailedDeleteGivesTheReasonAndTheListIsReadAgain) {
     shell.deleteFailure = L"アクセスが拒否されました。";
     shell.files[kFolder].push_back(L"新しい.lnk");  // from outside: shows only after the refresh
-    EXPECT_TRUE(logic.OnCommand5(kForm3, L"B.lnk"));
+    view.Select(L"B.lnk");
+    logic.OnDeleteSelected();
     EXPECT_EQ(prompts.messages,
               std::vector<Message>{Error(L"項目を削除できませんでした。\r\nアクセスが拒否されました。")});
-    EXPECT_EQ(logic.Entries(), (Names{L"B.lnk", L"メモ帳.lnk", L"新しい.lnk"}));
+    EXPECT_EQ(view.lines, (Names{L"B.lnk", L"メモ帳.lnk", L"新しい.lnk"}));
 }
 
 }  // namespace

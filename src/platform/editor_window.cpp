@@ -1,0 +1,116 @@
+#include "platform/editor_window.h"
+
+#include <utility>
+
+#include "platform/fatal_error.h"
+#include "platform/hidden_owner_window.h"
+#include "platform/modeless_windows.h"
+#include "platform/window_layout.h"
+#include "platform/window_lifetime.h"
+#include "platform/window_text.h"
+
+namespace platform {
+
+namespace {
+
+// A fixed dialog border and a close box only; shown once it is complete.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+}  // namespace
+
+// Marks the window and the opening a handler starts in, and gives the outer handler its
+// own back when a nested one ends (a handler may wait in a prompt while others run).
+class EditorWindow::HandlerScope {
+public:
+    explicit HandlerScope(EditorWindow& window)
+        : window_(window),
+          opening_(std::exchange(window.handlerOpening_, window.openings_)),
+          hwnd_(std::exchange(window.handlerWindow_, window.hwnd_)) {}
+    ~HandlerScope() {
+        window_.handlerOpening_ = opening_;
+        window_.handlerWindow_ = hwnd_;
+    }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+private:
+    EditorWindow& window_;
+    unsigned opening_;
+    HWND hwnd_;
+};
+
+EditorWindow::~EditorWindow() {
+    destroying_ = true;
+    if (hwnd_) ::DestroyWindow(hwnd_);
+}
+
+void EditorWindow::Show(HINSTANCE instance) {
+    if (!hwnd_) {
+        // Made once and kept: it is hidden, does not count for the process's life, and
+        // taking it down while the editor closes would destroy a window mid-destruction.
+        if (!owner_) owner_ = CreateHiddenOwnerWindow(instance);
+        // WM_INITDIALOG lays the window out and loads it before this returns.
+        (void)CreateEmptyDialog(instance, owner_.get(), kStyle, caption_, &StaticDialogProc,
+                                reinterpret_cast<LPARAM>(this));
+        if (!hwnd_) {  // not made, or its layout failed and it is gone again
+            ReportUnexpectedError(nullptr);
+            return;
+        }
+    }
+    ::ShowWindow(hwnd_, SW_SHOWNORMAL);
+    // The menu click gave this process the foreground, so the window may take it.
+    ::SetForegroundWindow(hwnd_);
+}
+
+void EditorWindow::Unload() {
+    if (hwnd_) ::DestroyWindow(hwnd_);
+}
+
+std::wstring EditorWindow::ControlText(int id) const { return WindowText(Control(id)); }
+
+void EditorWindow::SetControlText(int id, std::wstring_view text) {
+    if (!HandlerWindowOpen()) return;
+    const std::wstring terminated(text);
+    ::SetWindowTextW(Control(id), terminated.c_str());
+}
+
+void EditorWindow::FocusControl(int id) {
+    ::SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
+}
+
+INT_PTR EditorWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM) {
+    switch (msg) {
+    case WM_INITDIALOG: {
+        TopLevelWindowCreated();  // the process now lives until this window goes too
+        AddModelessWindow(hwnd_);
+        ++openings_;
+        const HandlerScope scope(*this);
+        if (!OnLoad()) ::DestroyWindow(hwnd_);  // Show reports it
+        return FALSE;                           // OnLoad has set the focus
+    }
+
+    case WM_COMMAND:
+        if (!destroying_) {
+            const HandlerScope scope(*this);
+            OnControl(LOWORD(wParam), HIWORD(wParam));
+        }
+        return TRUE;
+
+    case WM_CLOSE:  // the close box, not the dialog's IDCANCEL
+        if (!destroying_) {
+            const HandlerScope scope(*this);
+            OnCloseBox();
+        }
+        return TRUE;
+
+    case WM_NCDESTROY:
+        RemoveModelessWindow(hwnd_);
+        // What the logic holds stays until the next opening: a handler may still be on
+        // the stack, having closed the window.
+        TopLevelWindowDestroyed();
+        return FALSE;
+    }
+    return FALSE;
+}
+
+}  // namespace platform
