@@ -13,6 +13,7 @@
 #include "launcher_files.h"
 #include "support/pokomaru.h"
 #include "support/process_windows.h"
+#include "support/window_geometry.h"
 
 namespace {
 
@@ -83,13 +84,11 @@ TEST_F(LauncherEditor, TheWindowIsAsDefined) {
     EXPECT_FALSE(::IsWindowVisible(owner));
 
     // Tab order is the order of the children.
-    std::vector<int> order;
-    for (HWND c = ::GetWindow(editor, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) order.push_back(::GetDlgCtrlID(c));
     std::vector<int> expected{kLabel2, kOK};
     for (const auto controlOf : {NameBoxOf, ChangeButtonOf, RunButtonOf, ClearButtonOf})
         for (int row = 0; row < kForm2Rows; ++row) expected.push_back(controlOf(row));
     expected.push_back(kCancel);
-    EXPECT_EQ(order, expected);
+    EXPECT_EQ(ChildIdsInOrder(editor), expected);
     EXPECT_EQ(FocusOf(editor), ::GetDlgItem(editor, kOK));
 
     // The names as read, the rest "*****".
@@ -103,8 +102,7 @@ TEST_F(LauncherEditor, TheWindowIsAsDefined) {
     if (dpi != 96) GTEST_SKIP() << "skipped: the pixel table is for 96 dots per inch, the screen has " << dpi;
     RECT client{};
     ::GetClientRect(editor, &client);
-    POINT origin{0, 0};
-    ::ClientToScreen(editor, &origin);
+    const POINT origin = ClientOriginOnScreen(editor);
     EXPECT_EQ(client.right, 376);
     EXPECT_EQ(client.bottom, 306);
     EXPECT_EQ(origin.x, 286);
@@ -116,9 +114,7 @@ TEST_F(LauncherEditor, TheWindowIsAsDefined) {
                            Place{ChangeButtonOf(3), 203, 119, 50, 22}, Place{RunButtonOf(5), 252, 175, 50, 22},
                            Place{ClearButtonOf(7), 308, 231, 57, 22}, Place{kOK, 182, 266, 92, 29},
                            Place{kCancel, 280, 266, 85, 29}}) {
-        RECT rc{};
-        ::GetWindowRect(::GetDlgItem(editor, p.id), &rc);
-        ::MapWindowPoints(nullptr, editor, reinterpret_cast<POINT*>(&rc), 2);
+        const RECT rc = RectInParent(editor, ::GetDlgItem(editor, p.id));
         EXPECT_EQ((std::vector<long>{rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top}),
                   (std::vector<long>{p.left, p.top, p.width, p.height}))
             << "control " << p.id;
