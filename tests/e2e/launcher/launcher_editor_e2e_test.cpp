@@ -20,9 +20,6 @@ namespace {
 using launcher_e2e::DataDat;
 using namespace e2e;
 
-// The editor's control numbers.
-constexpr int kLabel2 = IDC_FORM2_LABEL2, kOK = kForm2OK, kCancel = kForm2Cancel;
-
 std::string Repeat(std::string_view bytes, std::size_t times) {
     std::string out;
     for (std::size_t i = 0; i < times; ++i) out += bytes;
@@ -84,12 +81,12 @@ TEST_F(LauncherEditor, TheWindowIsAsDefined) {
     EXPECT_FALSE(::IsWindowVisible(owner));
 
     // Tab order is the order of the children.
-    std::vector<int> expected{kLabel2, kOK};
+    std::vector<int> expected{IDC_FORM2_LABEL2, kForm2OK};
     for (const auto controlOf : {NameBoxOf, ChangeButtonOf, RunButtonOf, ClearButtonOf})
         for (int row = 0; row < kForm2Rows; ++row) expected.push_back(controlOf(row));
-    expected.push_back(kCancel);
+    expected.push_back(kForm2Cancel);
     EXPECT_EQ(ChildIdsInOrder(editor), expected);
-    EXPECT_EQ(FocusOf(editor), ::GetDlgItem(editor, kOK));
+    EXPECT_EQ(FocusOf(editor), ::GetDlgItem(editor, kForm2OK));
 
     // The names as read, the rest "*****".
     const std::vector<std::wstring> names{L"one", L"two", L"three", L"*****", L"*****", L"*****", L"*****", L"*****"};
@@ -110,10 +107,10 @@ TEST_F(LauncherEditor, TheWindowIsAsDefined) {
     struct Place {
         int id, left, top, width, height;
     };
-    for (const Place& p : {Place{kLabel2, 7, 7, 176, 15}, Place{NameBoxOf(0), 7, 35, 190, 22},
+    for (const Place& p : {Place{IDC_FORM2_LABEL2, 7, 7, 176, 15}, Place{NameBoxOf(0), 7, 35, 190, 22},
                            Place{ChangeButtonOf(3), 203, 119, 50, 22}, Place{RunButtonOf(5), 252, 175, 50, 22},
-                           Place{ClearButtonOf(7), 308, 231, 57, 22}, Place{kOK, 182, 266, 92, 29},
-                           Place{kCancel, 280, 266, 85, 29}}) {
+                           Place{ClearButtonOf(7), 308, 231, 57, 22}, Place{kForm2OK, 182, 266, 92, 29},
+                           Place{kForm2Cancel, 280, 266, 85, 29}}) {
         const RECT rc = RectInParent(editor, ::GetDlgItem(editor, p.id));
         EXPECT_EQ((std::vector<long>{rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top}),
                   (std::vector<long>{p.left, p.top, p.width, p.height}))
@@ -126,7 +123,7 @@ TEST_F(LauncherEditor, InitializeThenOKWritesStarsAndAnEmptyLineForThatRowOnly) 
 
     ClickButton(editor, ClearButtonOf(1));
     ASSERT_TRUE(WaitUntil([&] { return RowName(editor, 1) == L"*****"; }));
-    ClickButton(editor, kOK);
+    ClickButton(editor, kForm2OK);
     ASSERT_TRUE(WaitUntilClosed(editor));
     EXPECT_EQ(ReadBytes(dataDat), DataDat({{"one", "C:\\one.exe"}, {"*****", ""}, {"three", "C:\\three.exe"}}));
 }
@@ -140,7 +137,7 @@ TEST_F(LauncherEditor, CancelAndTheCloseBoxLeaveDataDatUntouched) {
         ASSERT_TRUE(editor);
         ClickButton(editor, ClearButtonOf(0));
         if (closeBox) ::PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
-        else ClickButton(editor, kCancel);
+        else ClickButton(editor, kForm2Cancel);
         ASSERT_TRUE(WaitUntilClosed(editor));
         EXPECT_EQ(ReadBytes(dataDat), handMade);
     }
@@ -149,7 +146,7 @@ TEST_F(LauncherEditor, CancelAndTheCloseBoxLeaveDataDatUntouched) {
 
 TEST_F(LauncherEditor, EnterRightAfterOpeningPressesOK) {
     ASSERT_NO_FATAL_FAILURE(OpenWith("one\r\nC:\\one.exe\r\n"));
-    ASSERT_EQ(FocusOf(editor), ::GetDlgItem(editor, kOK));
+    ASSERT_EQ(FocusOf(editor), ::GetDlgItem(editor, kForm2OK));
     PressKey(editor, VK_RETURN);
     ASSERT_TRUE(WaitUntilClosed(editor));
     EXPECT_EQ(ReadBytes(dataDat), DataDat({{"one", "C:\\one.exe"}}));
@@ -224,7 +221,7 @@ TEST_F(LauncherEditor, ChangeTakesAProgramFromTheOpenDialogAndItsNameFromTheInpu
     ClickButton(ask, IDCANCEL);
     ASSERT_TRUE(WaitUntilClosed(ask));
 
-    ClickButton(editor, kOK);
+    ClickButton(editor, kForm2OK);
     ASSERT_TRUE(WaitUntilClosed(editor));
     // 新しいソフト in code page 932.
     EXPECT_EQ(ReadBytes(dataDat),
@@ -244,7 +241,7 @@ TEST_F(LauncherEditor, AFailedSaveSaysWhyKeepsTheFileAndTheEditorOpen) {
         holder.emplace(::CreateFileW(dataDat.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
                                      nullptr));
         ASSERT_TRUE(*holder);
-        ClickButton(editor, kOK);
+        ClickButton(editor, kForm2OK);
         const HWND box = WaitForDialog(app->pid(), L"エラー");
         ASSERT_TRUE(box) << "no error box";
         const auto facts = app->ReadMessageBox(box);
@@ -261,7 +258,7 @@ TEST_F(LauncherEditor, AFailedSaveSaysWhyKeepsTheFileAndTheEditorOpen) {
     EXPECT_EQ(RowName(editor, 2), L"*****");
 
     // Once the file is free again, OK saves what the editor kept.
-    ClickButton(editor, kOK);
+    ClickButton(editor, kForm2OK);
     ASSERT_TRUE(WaitUntilClosed(editor));
     EXPECT_EQ(ReadBytes(dataDat), DataDat({{"one", "C:\\one.exe"}, {"two", "C:\\two.exe"}}));
 }
@@ -304,7 +301,7 @@ TEST_F(LauncherEditor, OutlivesTheQuitAndStillSaves) {
     EXPECT_TRUE(StaysTrue([&] { return app->process().IsRunning() && ::IsWindow(editor); }, milliseconds{1000}));
 
     ClickButton(editor, ClearButtonOf(0));
-    ClickButton(editor, kOK);
+    ClickButton(editor, kForm2OK);
     ASSERT_TRUE(WaitUntilClosed(editor));
     EXPECT_EQ(ReadBytes(dataDat), DataDat({{"*****", ""}, {"two", "C:\\two.exe"}, {"three", "C:\\three.exe"}}));
     EXPECT_TRUE(app->process().WaitForExit()) << "the process did not end with its last window";
@@ -319,7 +316,7 @@ TEST_F(LauncherEditor, ANameTooLongForItsLineIsCutByTheBoxesAndRefusedByTheSave)
 
     // Set from outside, past the box's limit: OK says which row cannot be saved.
     SetRowName(editor, 0, huge);
-    ClickButton(editor, kOK);
+    ClickButton(editor, kForm2OK);
     const HWND box = WaitForDialog(app->pid(), L"エラー");
     ASSERT_TRUE(box) << "no error box";
     const auto facts = app->ReadMessageBox(box);
@@ -345,7 +342,7 @@ TEST_F(LauncherEditor, ANameTooLongForItsLineIsCutByTheBoxesAndRefusedByTheSave)
     ClickButton(ask, IDOK);
     ASSERT_TRUE(WaitUntilClosed(ask));
 
-    ClickButton(editor, kOK);
+    ClickButton(editor, kForm2OK);
     ASSERT_TRUE(WaitUntilClosed(editor));
     const std::string saved = ReadBytes(dataDat);
     EXPECT_EQ(saved, DataDat({{Repeat("\x82\xa0", 16384), "C:\\one.exe"},
@@ -356,7 +353,7 @@ TEST_F(LauncherEditor, ANameTooLongForItsLineIsCutByTheBoxesAndRefusedByTheSave)
     ASSERT_TRUE(again);
     EXPECT_EQ(RowName(again, 1), std::wstring(16384, L'x'));
     EXPECT_EQ(RowName(again, 2), L"three");
-    ClickButton(again, kCancel);
+    ClickButton(again, kForm2Cancel);
     EXPECT_TRUE(WaitUntilClosed(again));
 }
 
@@ -377,7 +374,7 @@ TEST_F(LauncherEditor, OKWritesTheRowsTheUserLeftAloneBackByteForByte) {
     ASSERT_NO_FATAL_FAILURE(OpenWith(bytes));
 
     SetRowName(editor, 6, L"changed");
-    ClickButton(editor, kOK);
+    ClickButton(editor, kForm2OK);
     ASSERT_TRUE(WaitUntilClosed(editor));
 
     std::vector<std::string> expected = lines;
