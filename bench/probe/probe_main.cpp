@@ -18,6 +18,7 @@
 #include "platform/unique_handle.h"
 #include "report.h"
 #include "run_measurement.h"
+#include "support/desktop.h"
 
 namespace {
 
@@ -89,20 +90,6 @@ void Write(DWORD which, const std::wstring& text) {
 
 void Say(const std::wstring& text) { Write(STD_ERROR_HANDLE, L"bench_probe: " + text + L"\n"); }
 
-// The prefix's desktop with its taskbar: a console program joins it only once it asks for
-// the desktop window, and an icon added before the taskbar answers goes nowhere.
-bool StartDesktop() {
-    ::GetDesktopWindow();
-    for (int waited = 0; waited < 60000; waited += 50) {
-        const HWND taskbar = ::FindWindowW(L"Shell_TrayWnd", nullptr);
-        DWORD_PTR ignored = 0;
-        if (taskbar &&
-            ::SendMessageTimeoutW(taskbar, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored))
-            return true;
-        ::Sleep(50);
-    }
-    return false;
-}
 
 std::wstring WineVersion() {
     using Getter = const char*(__cdecl*)();
@@ -138,7 +125,7 @@ int wmain() {
         Say(why);
         return 2;
     }
-    if (!StartDesktop()) {
+    if (!e2e::StartDesktop()) {
         Say(L"the desktop's taskbar did not answer");
         return 1;
     }

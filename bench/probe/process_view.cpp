@@ -5,23 +5,11 @@
 #include <tlhelp32.h>
 
 #include "platform/unique_handle.h"
+#include "support/process_windows.h"
 
 namespace bench {
 
 namespace {
-
-struct WindowSearch {
-    DWORD pid;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectWindowOf(HWND hwnd, LPARAM context) {
-    auto* search = reinterpret_cast<WindowSearch*>(context);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(hwnd, &owner);
-    if (owner == search->pid) search->found.push_back(hwnd);
-    return TRUE;
-}
 
 bool IconIsPresent(HWND owner) {
     NOTIFYICONDATAW data{};
@@ -38,14 +26,8 @@ std::uint64_t Ticks(const FILETIME& time) {
 
 }  // namespace
 
-std::vector<HWND> TopLevelWindowsOf(DWORD pid) {
-    WindowSearch search{pid, {}};
-    ::EnumWindows(&CollectWindowOf, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 HWND IconOwnerOf(DWORD pid) {
-    for (const HWND hwnd : TopLevelWindowsOf(pid))
+    for (const HWND hwnd : e2e::TopLevelHandlesOf(pid))
         if (IconIsPresent(hwnd)) return hwnd;
     return nullptr;
 }

@@ -9,9 +9,6 @@
 
 namespace bench {
 
-// Every top-level window of the process, hidden ones included.
-std::vector<HWND> TopLevelWindowsOf(DWORD pid);
-
 // The window of the process that owns notification icon 1, or nullptr while there is none:
 // the shell accepts a NIM_MODIFY that changes nothing only for an icon it holds.
 HWND IconOwnerOf(DWORD pid);

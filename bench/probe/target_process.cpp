@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "process_view.h"
+#include "support/process_windows.h"
 
 namespace bench {
 
@@ -60,7 +61,7 @@ void TargetProcess::Stop(HWND mainWindow) {
     }
     if (::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
         // A window left behind would keep a dead icon in the taskbar for later runs.
-        for (const HWND hwnd : TopLevelWindowsOf(pid_)) RemoveIconFromOutside(hwnd);
+        for (const HWND hwnd : e2e::TopLevelHandlesOf(pid_)) RemoveIconFromOutside(hwnd);
         ::TerminateProcess(process_.get(), 255);
         ::WaitForSingleObject(process_.get(), kExitTimeoutMs);
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/unique_handle.h"
+#include "support/desktop.h"
 
 namespace {
 
@@ -93,23 +94,10 @@ std::wstring Quoted(const std::wstring& option, const std::wstring& value) {
     return L"\"" + option + L"=" + value + L"\"";
 }
 
-// The prefix's desktop, started by this process rather than by the first probe.
-bool StartDesktop() {
-    ::GetDesktopWindow();
-    for (int waited = 0; waited < 60000; waited += 50) {
-        const HWND taskbar = ::FindWindowW(L"Shell_TrayWnd", nullptr);
-        DWORD_PTR ignored = 0;
-        if (taskbar &&
-            ::SendMessageTimeoutW(taskbar, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored))
-            return true;
-        ::Sleep(50);
-    }
-    return false;
-}
 
 class BenchProbe : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(StartDesktop()) << "the taskbar did not answer"; }
+    void SetUp() override { ASSERT_TRUE(e2e::StartDesktop()) << "the taskbar did not answer"; }
 };
 
 TEST_F(BenchProbe, ReportsEveryFigureOfBothTargets) {

@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "form1_ids.h"
-#include "form2_ids.h"
 #include "gui_cycles.h"
 #include "gui_usage.h"
+#include "launcher_editor_driver.h"
 #include "running_copy.h"
+#include "send_to_editor_driver.h"
 #include "support/pokomaru.h"
 
 namespace faults {
@@ -44,7 +45,7 @@ TEST_P(EditorCycles, AThousandOpeningsAndDismissalsLeakNothing) {
             return false;
         }
         // Its own Cancel and the close box in turn, where it has both.
-        if (editor.cancelButton && i % 2 == 0) Click(window, editor.cancelButton);
+        if (editor.cancelButton && i % 2 == 0) ClickButton(window, editor.cancelButton);
         else ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         if (!WaitBriefly([&] { return !::IsWindow(window); }, milliseconds{10000})) {
             ADD_FAILURE() << "the editor did not close (cycle " << i << ")";
@@ -62,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     Editors, EditorCycles,
     // The launcher editor makes 34 controls and reads Data.dat each time: 0.1 s a cycle
     // on a quiet machine, up to 0.19 s under a parallel test run, so 600 of them.
-    ::testing::Values(Editor{"launcher editor", IDM_RNTYA_HENSYUU, L"ぽこ丸：ランチャーの編集", IDC_FORM2_COMMAND1, 600},
-                      Editor{"Send To editor", IDM_EDITOKURU, L"送るに追加するソフト", 0, 1000}),
+    ::testing::Values(Editor{"launcher editor", IDM_RNTYA_HENSYUU, e2e::kForm2Caption, e2e::kForm2Cancel, 600},
+                      Editor{"Send To editor", IDM_EDITOKURU, e2e::kForm3Caption, 0, 1000}),
     [](const ::testing::TestParamInfo<Editor>& info) {
         return info.param.command == IDM_RNTYA_HENSYUU ? std::string("Launcher") : std::string("SendTo");
     });

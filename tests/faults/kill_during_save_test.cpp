@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "form2_ids.h"
+#include "launcher_editor_driver.h"
 #include "running_copy.h"
 #include "support/command_line.h"
 #include "support/desktop.h"
@@ -49,13 +49,8 @@ void SpinFor(std::chrono::microseconds delay) {
 // What the folder holds besides the exe and Data.dat.
 int LeftOvers(const std::wstring& folder) {
     int count = 0;
-    const std::wstring listing = ListFolder(folder);
-    for (std::size_t at = 0; at < listing.size();) {
-        const std::size_t end = listing.find(L'\n', at);
-        const std::wstring name = listing.substr(at, end - at);
+    for (const std::wstring& name : FolderNames(folder))
         if (name != L"Data.dat" && name != L"ぽこ丸.exe") ++count;
-        at = end + 1;
-    }
     return count;
 }
 
@@ -94,9 +89,9 @@ TEST(KillDuringSave, DataDatIsAlwaysOneWholeVersionAndTheNextSaveSucceeds) {
             const HWND editor = OpenLauncherEditor(*app);
             ASSERT_TRUE(editor);
             const std::string name = nextOf(current);
-            SetText(editor, IDC_FORM2_RTEXT_0, Widen(name));
+            e2e::SetRowName(editor, 0, Widen(name));
             const auto clicked = std::chrono::steady_clock::now();
-            Click(editor, IDC_FORM2_COMMAND3);
+            ClickButton(editor, e2e::kForm2OK);
             ASSERT_TRUE(WaitUntilClosed(editor)) << "an OK did not close the editor (a box?) after " << kills
                                                  << " kills";
             quietSaveMicroseconds += std::chrono::duration_cast<std::chrono::microseconds>(
@@ -111,9 +106,9 @@ TEST(KillDuringSave, DataDatIsAlwaysOneWholeVersionAndTheNextSaveSucceeds) {
         const HWND editor = OpenLauncherEditor(*app);
         ASSERT_TRUE(editor);
         const std::string next = FileWithName(nextOf(current));
-        SetText(editor, IDC_FORM2_RTEXT_0, Widen(nextOf(current)));
+        e2e::SetRowName(editor, 0, Widen(nextOf(current)));
         const auto delay = killDelay();
-        Click(editor, IDC_FORM2_COMMAND3);
+        ClickButton(editor, e2e::kForm2OK);
         SpinFor(delay);
         app->Kill();
         ++kills;
@@ -137,9 +132,9 @@ TEST(KillDuringSave, DataDatIsAlwaysOneWholeVersionAndTheNextSaveSucceeds) {
         ASSERT_TRUE(app);
         const HWND editor = OpenLauncherEditor(*app);
         ASSERT_TRUE(editor);
-        SetText(editor, IDC_FORM2_RTEXT_0, Widen(nextOf(current)));
+        e2e::SetRowName(editor, 0, Widen(nextOf(current)));
         const std::string next = FileWithName(nextOf(current));
-        Click(editor, IDC_FORM2_COMMAND3);
+        ClickButton(editor, e2e::kForm2OK);
         ASSERT_TRUE(WaitUntilClosed(editor));
         EXPECT_EQ(ReadBytes(dataDat), next);
     }

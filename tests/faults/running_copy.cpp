@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "form1_ids.h"
-#include "support/owners.h"
+#include "launcher_editor_driver.h"
 #include "support/pokomaru.h"
 #include "support/polling.h"
 #include "support/process_windows.h"
@@ -45,57 +42,9 @@ void RunningCopy::Kill() {
 
 HWND OpenLauncherEditor(const RunningCopy& app) {
     app.Command(IDM_RNTYA_HENSYUU);
-    const HWND editor = e2e::WaitForWindow(app.pid(), L"#32770", L"ぽこ丸：ランチャーの編集");
+    const HWND editor = e2e::WaitForWindow(app.pid(), L"#32770", e2e::kForm2Caption);
     if (!editor) ADD_FAILURE() << "the launcher editor did not open";
     return editor;
-}
-
-void Click(HWND window, int id) { ::PostMessageW(::GetDlgItem(window, id), BM_CLICK, 0, 0); }
-
-void SetText(HWND window, int id, const std::wstring& text) {
-    ::SendMessageW(::GetDlgItem(window, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-bool WaitUntilClosed(HWND window) {
-    return e2e::WaitUntil([&] { return !::IsWindow(window); });
-}
-
-std::string ReadBytes(const std::wstring& path) {
-    const e2e::UniqueFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
-                                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                                   nullptr, OPEN_EXISTING, 0, nullptr));
-    std::string bytes;
-    if (!file) return bytes;
-    char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
-    return bytes;
-}
-
-bool WriteBytes(const std::wstring& path, std::string_view bytes) {
-    const e2e::UniqueFileHandle file(
-        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    DWORD written = 0;
-    return file && ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size();
-}
-
-bool FileExists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::wstring ListFolder(const std::wstring& folder) {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found{};
-    const e2e::UniqueFind search(::FindFirstFileW((folder + L"\\*").c_str(), &found));
-    if (search) {
-        do {
-            const std::wstring name = found.cFileName;
-            if (name != L"." && name != L"..") names.push_back(name);
-        } while (::FindNextFileW(search.get(), &found));
-    }
-    std::sort(names.begin(), names.end());
-    std::wstring listing;
-    for (const std::wstring& name : names) listing += name + L"\n";
-    return listing;
 }
 
 std::string Utf8(const std::wstring& text) {

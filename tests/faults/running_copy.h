@@ -7,8 +7,9 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
+#include "support/dialog_controls.h"
+#include "support/files.h"
 #include "support/process.h"
 
 namespace faults {
@@ -40,17 +41,17 @@ private:
 
 // The launcher editor opened by its menu item, or nullptr (and a failure) if none came.
 HWND OpenLauncherEditor(const RunningCopy& app);
-// A click posted to a control of a window: its handler may wait in a box of its own.
-void Click(HWND window, int id);
-void SetText(HWND window, int id, const std::wstring& text);
-bool WaitUntilClosed(HWND window);
+using e2e::ClickButton;
+using e2e::SetControlText;
+using e2e::WaitUntilClosed;
 
-// Whole files and folder listings, read from the test's side.
-std::string ReadBytes(const std::wstring& path);  // empty for a missing file
-bool WriteBytes(const std::wstring& path, std::string_view bytes);
-bool FileExists(const std::wstring& path);
-// The names in the folder, "." and ".." left out, sorted, one per line.
-std::wstring ListFolder(const std::wstring& folder);
+// Files and folders as tests/support reads and writes them.
+using e2e::FileExists;
+using e2e::FolderNames;
+using e2e::ListFolder;
+using e2e::ReadBytes;
+using e2e::WriteBytes;
+
 // For the figures a test prints: the console takes UTF-8, not the C locale's bytes.
 std::string Utf8(const std::wstring& text);
 

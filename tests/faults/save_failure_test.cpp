@@ -12,7 +12,7 @@
 #include <cstring>
 #include <optional>
 
-#include "form2_ids.h"
+#include "launcher_editor_driver.h"
 #include "running_copy.h"
 #include "support/command_line.h"
 #include "support/desktop.h"
@@ -95,13 +95,13 @@ TEST_P(SaveFailure, ShowsTheBoxKeepsTheEditorAndTheOldBytes) {
     ASSERT_TRUE(app);
     const HWND editor = OpenLauncherEditor(*app);
     ASSERT_TRUE(editor);
-    ASSERT_EQ(e2e::TextOf(::GetDlgItem(editor, IDC_FORM2_RTEXT_0)), L"old");  // read from Data.dat
+    ASSERT_EQ(e2e::RowName(editor, 0), L"old");  // read from Data.dat
     // Edits the user would not want to lose: a new name, a cleared slot.
-    SetText(editor, IDC_FORM2_RTEXT_0, L"新しい名前");
-    Click(editor, IDC_FORM2_ADDFORMAT_0 + 0);
-    SetText(editor, IDC_FORM2_RTEXT_0 + 1, L"打ち込んだ名前");
-    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::TextOf(::GetDlgItem(editor, IDC_FORM2_RTEXT_0)) == L"*****"; }));
-    SetText(editor, IDC_FORM2_RTEXT_0, L"新しい名前");
+    e2e::SetRowName(editor, 0, L"新しい名前");
+    ClickButton(editor, e2e::ClearButtonOf(0));
+    e2e::SetRowName(editor, 1, L"打ち込んだ名前");
+    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::RowName(editor, 0) == L"*****"; }));
+    e2e::SetRowName(editor, 0, L"新しい名前");
 
     std::optional<e2e::UniqueFileHandle> holder;
     if (obstacle.holdDataDat) {
@@ -111,7 +111,7 @@ TEST_P(SaveFailure, ShowsTheBoxKeepsTheEditorAndTheOldBytes) {
     }
     // Twice: a failure must not leave anything that changes the next attempt.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Click(editor, IDC_FORM2_COMMAND3);
+        ClickButton(editor, e2e::kForm2OK);
         const HWND box = e2e::WaitForWindow(app->pid(), L"#32770", L"エラー");
         ASSERT_TRUE(box) << "no save-failure box (" << obstacle.name << ", attempt " << attempt << ")";
         const auto facts = e2e::ReadMessageBoxWithIcon(app->process(), box, Scratch());
@@ -128,8 +128,8 @@ TEST_P(SaveFailure, ShowsTheBoxKeepsTheEditorAndTheOldBytes) {
         ASSERT_TRUE(e2e::WaitUntil([&] { return !::IsWindow(box); }));
 
         EXPECT_TRUE(::IsWindow(editor)) << "the editor closed after a failed save";
-        EXPECT_EQ(e2e::TextOf(::GetDlgItem(editor, IDC_FORM2_RTEXT_0)), L"新しい名前");
-        EXPECT_EQ(e2e::TextOf(::GetDlgItem(editor, IDC_FORM2_RTEXT_0 + 1)), L"打ち込んだ名前");
+        EXPECT_EQ(e2e::RowName(editor, 0), L"新しい名前");
+        EXPECT_EQ(e2e::RowName(editor, 1), L"打ち込んだ名前");
         EXPECT_EQ(holder ? ReadThrough(holder->get()) : ReadBytes(dataDat), kOldData);
         EXPECT_EQ(ListFolder(folder), before) << "a failed save left something behind";
     }

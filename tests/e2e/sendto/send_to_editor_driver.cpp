@@ -99,48 +99,16 @@ bool SelectListed(HWND form3, const std::wstring& name) {
     return false;
 }
 
-std::wstring ControlText(HWND form3, int id) { return TextOf(::GetDlgItem(form3, id)); }
-
-void SetControlText(HWND form3, int id, const std::wstring& text) {
-    ::SendMessageW(::GetDlgItem(form3, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-bool ClickButton(HWND form3, int id) {
-    const HWND button = ::GetDlgItem(form3, id);
-    return button && ::PostMessageW(button, BM_CLICK, 0, 0);
-}
-
-HWND WaitForDialogTitled(DWORD pid, const std::wstring& title, milliseconds timeout, HWND except) {
-    HWND found = nullptr;
-    WaitUntil(
-        [&] {
-            for (const WindowFacts& w : VisibleWindowsOf(pid))
-                if (w.className == L"#32770" && w.text == title && w.hwnd != except) {
-                    found = w.hwnd;
-                    return true;
-                }
-            return false;
-        },
-        timeout);
-    return found;
-}
-
 HWND WaitForFolderPicker(DWORD pid, HWND except, milliseconds timeout) {
-    HWND found = nullptr;
-    WaitUntil(
-        [&] {
-            for (const WindowFacts& w : VisibleWindowsOf(pid)) {
-                if (w.className != L"#32770" || w.hwnd == except) continue;
-                for (HWND child = ::GetWindow(w.hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-                    if (ClassNameOf(child) == L"Static" && TextOf(child) == L"フォルダの選択") {
-                        found = w.hwnd;
-                        return true;
-                    }
-            }
+    return WaitForWindowWhere(
+        pid,
+        [&](const WindowFacts& w) {
+            if (!w.visible || w.className != L"#32770" || w.hwnd == except) return false;
+            for (HWND child = ::GetWindow(w.hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+                if (ClassNameOf(child) == L"Static" && TextOf(child) == L"フォルダの選択") return true;
             return false;
         },
         timeout);
-    return found;
 }
 
 bool AnswerInputBox(HWND box, const std::wstring& answer, bool cancel) {

@@ -9,6 +9,7 @@
 
 #include "support/pokomaru.h"
 #include "form3_ids.h"
+#include "support/dialog_controls.h"
 #include "support/polling.h"
 
 namespace e2e {
@@ -33,15 +34,6 @@ HWND OpenSendToEditor(Pokomaru& app);
 // The names the editor's list shows, top to bottom.
 std::vector<std::wstring> ListedNames(HWND form3);
 bool SelectListed(HWND form3, const std::wstring& name);
-std::wstring ControlText(HWND form3, int id);
-void SetControlText(HWND form3, int id, const std::wstring& text);
-// A click on the button, posted: its handler may wait in a dialog of its own.
-bool ClickButton(HWND form3, int id);
-
-// The first visible top-level window of the process with the dialog class and that
-// title, other than `except`; nullptr on timeout.
-HWND WaitForDialogTitled(DWORD pid, const std::wstring& title, milliseconds timeout = kDefaultTimeout,
-                         HWND except = nullptr);
 // The shell's folder picker of the process: a dialog other than `except` that shows the
 // text "フォルダの選択" above its tree (its caption is the shell's own); nullptr on timeout.
 HWND WaitForFolderPicker(DWORD pid, HWND except, milliseconds timeout = kDefaultTimeout);

@@ -6,6 +6,7 @@
 #include "support/caption_fit.h"
 #include "support/pokomaru.h"
 #include "support/process_windows.h"
+#include "support/window_geometry.h"
 #include "support/tray_icon_probe.h"
 
 namespace {
@@ -38,8 +39,7 @@ TEST(SendToWindow, FrameAndLayoutAreThoseOfItsDefinition) {
     ::GetClientRect(form3, &client);
     EXPECT_EQ(client.right, Px(7320, dx));
     EXPECT_EQ(client.bottom, Px(5595, dy));
-    POINT origin{0, 0};
-    ::ClientToScreen(form3, &origin);
+    const POINT origin = e2e::ClientOriginOnScreen(form3);
     // At its own place where that fits; otherwise moved just far enough to be seen whole
     // (the test desktop is smaller than the place asks for).
     RECT frame{}, work{};
@@ -75,9 +75,7 @@ TEST(SendToWindow, FrameAndLayoutAreThoseOfItsDefinition) {
     for (const Place& p : places) {
         const HWND control = ::GetDlgItem(form3, p.id);
         ASSERT_TRUE(control) << p.id;
-        RECT rc{};
-        ::GetWindowRect(control, &rc);
-        ::MapWindowPoints(nullptr, form3, reinterpret_cast<POINT*>(&rc), 2);
+        const RECT rc = e2e::RectInParent(form3, control);
         EXPECT_EQ(rc.left, Px(p.left, dx)) << p.id;
         EXPECT_EQ(rc.top, Px(p.top, dy)) << p.id;
         EXPECT_EQ(rc.right, Px(p.left + p.width, dx)) << p.id;

@@ -11,6 +11,7 @@
 #include "platform/system_folder.h"
 #include "platform/unique_handle.h"
 #include "platform/window_layout.h"
+#include "support/window_geometry.h"
 
 namespace platform {
 namespace {
@@ -93,8 +94,7 @@ TEST(WindowLayoutTest, AWindowFromATableHasItsClientAreaAndItsControlsInOrder) {
 
     RECT client{};
     ::GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ::ClientToScreen(window, &origin);
+    const POINT origin = e2e::ClientOriginOnScreen(window);
     EXPECT_EQ(client.right, 200);
     EXPECT_EQ(client.bottom, 100);
     EXPECT_EQ(origin.x, 100);

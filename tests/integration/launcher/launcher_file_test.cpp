@@ -13,7 +13,7 @@
 namespace launcher {
 namespace {
 
-using launcher_tests::Exists;
+using launcher_tests::FileExists;
 using launcher_tests::FreshFolder;
 using launcher_tests::ListFolder;
 using launcher_tests::ReadBytes;
@@ -93,7 +93,7 @@ TEST(LauncherFileTest, AtADriveRootTheDoubleBackslashNamesTheRootsFile) {
     LauncherList list = Cleared();
     list[7] = {L"root", L"C:\\r.exe"};
     ASSERT_EQ(storage.WriteLauncherFile(list, {}), std::nullopt);
-    EXPECT_TRUE(Exists(L"C:\\Data.dat"));
+    EXPECT_TRUE(FileExists(L"C:\\Data.dat"));
     EXPECT_EQ(storage.ReadLauncherFile().at(7).entry, list[7]);
     ::DeleteFileW(L"C:\\Data.dat");
 }

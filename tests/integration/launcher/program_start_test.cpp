@@ -12,13 +12,13 @@
 namespace platform {
 namespace {
 
-using launcher_tests::Exists;
+using launcher_tests::FileExists;
 using launcher_tests::FreshFolder;
 using launcher_tests::ReadBytes;
-using launcher_tests::TestProgramFolder;
+using launcher_tests::ThisProgramFolder;
 using namespace std::chrono_literals;
 
-const std::wstring kChild = TestProgramFolder() + L"\\start_marker_child.exe";
+const std::wstring kChild = ThisProgramFolder() + L"\\start_marker_child.exe";
 
 // Polls for the marker the child leaves; empty when none came within the timeout.
 std::wstring WaitForMarker(const std::wstring& program, std::chrono::milliseconds timeout = 20s) {
@@ -109,7 +109,7 @@ TEST(ProgramStartTest, APathWithSpacesStartsThatProgramAndNotTheDecoy) {
 
     ASSERT_TRUE(StartProgramAt(program));
     EXPECT_FALSE(WaitForMarker(program).empty());
-    EXPECT_FALSE(Exists(decoy + L".ran"));
+    EXPECT_FALSE(FileExists(decoy + L".ran"));
 }
 
 TEST(ProgramStartTest, WhatIsNotAProgramFailsToStart) {
@@ -125,7 +125,7 @@ TEST(ProgramStartTest, WhatIsNotAProgramFailsToStart) {
                                      std::wstring(L"C:\\x.exe")}) {
         EXPECT_FALSE(StartProgramAt(path)) << std::string(path.begin(), path.end());
     }
-    EXPECT_FALSE(Exists(folder + L"\\q.exe.ran"));
+    EXPECT_FALSE(FileExists(folder + L"\\q.exe.ran"));
 }
 
 bool RunsUnderWow64() {
@@ -148,7 +148,7 @@ TEST(ProgramStartTest, AProgramOnlyThe64BitSystemFolderHoldsStartsUnderWow64) {
     const std::wstring native = L"C:\\windows\\Sysnative\\" + name;  // the real system folder
     const RemovedAtEnd cleanup{{native, asNamed + L".ran"}};
     CopyChild(native);
-    ASSERT_FALSE(Exists(asNamed)) << "the marker must be missing from the 32-bit system folder";
+    ASSERT_FALSE(FileExists(asNamed)) << "the marker must be missing from the 32-bit system folder";
 
     // Only a path in the system folder is tried again: a missing file elsewhere, named so
     // that the system folder's name cut from its front would leave this one, stays missing.

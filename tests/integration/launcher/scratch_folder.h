@@ -6,19 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "support/files.h"
+
 namespace launcher_tests {
 
 // A fresh, empty folder C:\launcher-tests\<name> (nested names allowed).
 std::wstring FreshFolder(std::wstring_view name);
 
-bool WriteBytes(const std::wstring& path, std::string_view bytes);
-// The whole file; empty for a missing one.
-std::string ReadBytes(const std::wstring& path);
-bool Exists(const std::wstring& path);
-// The names in the folder, "." and ".." left out, sorted.
-std::wstring ListFolder(const std::wstring& folder);
-
-// The folder of this test program.
-std::wstring TestProgramFolder();
+// Files and folders as tests/support reads and writes them.
+using e2e::FileExists;
+using e2e::ListFolder;
+using e2e::ReadBytes;
+using e2e::WriteBytes;
+using e2e::ThisProgramFolder;
 
 }  // namespace launcher_tests

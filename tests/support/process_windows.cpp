@@ -37,11 +37,15 @@ BOOL CALLBACK CollectWindowOf(HWND hwnd, LPARAM param) {
 
 }  // namespace
 
-std::vector<WindowFacts> TopLevelWindowsOf(DWORD pid) {
+std::vector<HWND> TopLevelHandlesOf(DWORD pid) {
     Search search{pid, {}};
     ::EnumWindows(&CollectWindowOf, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<WindowFacts> TopLevelWindowsOf(DWORD pid) {
     std::vector<WindowFacts> windows;
-    for (const HWND hwnd : search.found)
+    for (const HWND hwnd : TopLevelHandlesOf(pid))
         windows.push_back({hwnd, ClassNameOf(hwnd), TextOf(hwnd), ::IsWindowVisible(hwnd) != FALSE});
     return windows;
 }
@@ -55,18 +59,8 @@ std::vector<WindowFacts> VisibleWindowsOf(DWORD pid) {
 
 HWND WaitForWindow(DWORD pid, const std::wstring& className, const wchar_t* text,
                    milliseconds timeout) {
-    HWND found = nullptr;
-    WaitUntil(
-        [&] {
-            for (const WindowFacts& w : TopLevelWindowsOf(pid))
-                if (w.className == className && (!text || w.text == text)) {
-                    found = w.hwnd;
-                    return true;
-                }
-            return false;
-        },
-        timeout);
-    return found;
+    return WaitForWindowWhere(
+        pid, [&](const WindowFacts& w) { return w.className == className && (!text || w.text == text); }, timeout);
 }
 
 }  // namespace e2e
