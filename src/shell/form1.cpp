@@ -99,7 +99,7 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
 
     case WM_COMMAND:
-        if (const auto choice = core::MenuChoiceFromId(LOWORD(wParam))) Dispatch(*choice);
+        (void)RunCommand(LOWORD(wParam));  // other numbers are not ours to answer
         return 0;
 
     case WM_TIMER:
@@ -144,32 +144,12 @@ void Form1::OnTrayCallback(LPARAM lParam) {
 
 void Form1::OpenPopupMenu() {
     const UINT command = TrackTrayMenu(hwnd_, popup_);
-    if (const auto choice = core::MenuChoiceFromId(command)) Dispatch(*choice);
+    (void)RunCommand(command);  // 0 when the menu was dismissed
 }
 
 void Form1::OnInitMenuPopup(HMENU submenu) {
     if (submenu == rantya_) OnRantya();
     else if (submenu == scrOnOff_) OnScrOnOff();
-}
-
-void Form1::Dispatch(const core::MenuChoice& choice) {
-    using core::MenuCommand;
-    switch (choice.command) {
-    case MenuCommand::WinSaikidou: OnWinSaikidou(); break;
-    case MenuCommand::WinSyuuryou: OnWinSyuuryou(); break;
-    case MenuCommand::Sutannbai: OnSutannbai(); break;
-    case MenuCommand::RntyaHensyuu: OnRntyaHensyuu(); break;
-    case MenuCommand::Adress: OnAdress(choice.index); break;
-    case MenuCommand::ScrRun: OnScrRun(); break;
-    case MenuCommand::ScrOn: OnScrOn(); break;
-    case MenuCommand::ScrOff: OnScrOff(); break;
-    case MenuCommand::GomiKara: OnGomiKara(); break;
-    case MenuCommand::GomiZyoutai: OnGomiZyoutai(); break;
-    case MenuCommand::SaikinnClere: OnSaikinnClere(); break;
-    case MenuCommand::EditOkuru: OnEditOkuru(); break;
-    case MenuCommand::HP: OnHP(); break;
-    case MenuCommand::End: OnEnd(); break;
-    }
 }
 
 void Form1::Unload() {

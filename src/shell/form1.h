@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "core/menu_command.h"
 #include "core/prompts.h"
 #include "core/system.h"
 #include "launcher/form2.h"
@@ -35,7 +34,9 @@ private:
     void OnTrayCallback(LPARAM lParam);
     void OpenPopupMenu();
     void OnInitMenuPopup(HMENU submenu);
-    void Dispatch(const core::MenuChoice& choice);
+    // Runs the handler of the item with this command number; false for a number that
+    // names no item with a handler (a dismissed menu, separators, the submenus).
+    bool RunCommand(UINT id);
     void Unload();
 
     // One handler per item of the menu tree, named after its control.

@@ -14,6 +14,40 @@
 
 namespace shell {
 
+// The menu tree's command table: each item's number and its handler. A new item needs its
+// entry in the .rc, its number in form1_ids.h, and its handler and row here.
+bool Form1::RunCommand(UINT id) {
+    if (id >= IDM_ADRESS_0 && id < IDM_ADRESS_0 + launcher::kSlotCount) {
+        OnAdress(static_cast<std::int16_t>(id - IDM_ADRESS_0));
+        return true;
+    }
+    struct Command {
+        UINT id;
+        void (Form1::*handler)();
+    };
+    static constexpr Command kCommands[] = {
+        {IDM_WIN_SAIKIDOU, &Form1::OnWinSaikidou},
+        {IDM_WIN_SYUURYOU, &Form1::OnWinSyuuryou},
+        {IDM_SUTANNBAI, &Form1::OnSutannbai},
+        {IDM_RNTYA_HENSYUU, &Form1::OnRntyaHensyuu},
+        {IDM_SCR_RUN, &Form1::OnScrRun},
+        {IDM_SCR_ON, &Form1::OnScrOn},
+        {IDM_SCR_OFF, &Form1::OnScrOff},
+        {IDM_GOMIKARA, &Form1::OnGomiKara},
+        {IDM_GOMIZYOUTAI, &Form1::OnGomiZyoutai},
+        {IDM_SAIKINNCLERE, &Form1::OnSaikinnClere},
+        {IDM_EDITOKURU, &Form1::OnEditOkuru},
+        {IDM_HP, &Form1::OnHP},
+        {IDM_END, &Form1::OnEnd},
+    };
+    for (const Command& command : kCommands) {
+        if (command.id != id) continue;
+        (this->*command.handler)();
+        return true;
+    }
+    return false;
+}
+
 void Form1::OnWinSaikidou() { commands::RestartWindows(system_); }
 void Form1::OnWinSyuuryou() { commands::ShutDownWindows(system_); }
 // "スタンバイ" starts the screen saver too and requests no power state.

@@ -2,5 +2,4 @@
 set(pokomaru_unit_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/tray_record_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tray_callback_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/menu_command_test.cpp
 )

@@ -49,6 +49,28 @@ TEST(Form1Commands, EachItemMakesItsRequestWithForm1AsOwner) {
     EXPECT_THAT(prompts.messages, IsEmpty());
 }
 
+TEST(Form1Commands, NumbersWithoutAnItemDoNothing) {
+    fakes::FakePrompts prompts;
+    fakes::FakeSystem system;
+    commands_test::Form1Window form1(prompts, system);
+    ASSERT_TRUE(form1.Start());
+    system.calls.clear();
+    // 0 is a dismissed menu; the others border on the launcher's range and the table's ends.
+    for (UINT id : {0u, 1u, IDM_WIN_SAIKIDOU - 1u, IDM_ADRESS_0 - 1u, IDM_ADRESS_0 + 8u, IDM_END + 1u, 0xFFFFu})
+        form1.Choose(id);
+    EXPECT_THAT(system.calls, IsEmpty());
+    EXPECT_THAT(prompts.messages, IsEmpty());
+    EXPECT_TRUE(::IsWindow(form1.hwnd()));
+
+    // Both ends of the launcher's range are entries: unregistered ones, which say so.
+    for (UINT id : {IDM_ADRESS_0 + 0u, IDM_ADRESS_0 + 7u}) {
+        prompts.messages.clear();
+        form1.Choose(id);
+        ASSERT_EQ(prompts.messages.size(), 1u) << id;
+        EXPECT_EQ(prompts.messages[0].text, L"ソフトが登録されていません。") << id;
+    }
+}
+
 TEST(Form1Commands, ReportItemShowsTheCounts) {
     fakes::FakePrompts prompts;
     fakes::FakeSystem system;
