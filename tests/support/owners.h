@@ -7,37 +7,19 @@
 
 namespace e2e {
 
+using platform::UniqueArgv;
 using platform::UniqueFileHandle;
+using platform::UniqueFind;
 using platform::UniqueIcon;
 using platform::UniqueKernelHandle;
+using platform::UniqueLibrary;
 
-struct FindTraits {
-    using Handle = HANDLE;
-    static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
-    static void Close(Handle h) noexcept { ::FindClose(h); }
-};
-
-struct LibraryTraits {
-    using Handle = HMODULE;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { ::FreeLibrary(h); }
-};
-
-struct LocalMemoryTraits {
-    using Handle = LPWSTR*;  // CommandLineToArgvW's array
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { ::LocalFree(h); }
-};
-
+// Only the harness makes GDI objects of its own.
 struct GdiObjectTraits {
     using Handle = HGDIOBJ;
     static Handle Invalid() noexcept { return nullptr; }
     static void Close(Handle h) noexcept { ::DeleteObject(h); }
 };
-
-using UniqueFind = platform::UniqueHandle<FindTraits>;
-using UniqueLibrary = platform::UniqueHandle<LibraryTraits>;
-using UniqueArgv = platform::UniqueHandle<LocalMemoryTraits>;
 using UniqueGdiObject = platform::UniqueHandle<GdiObjectTraits>;
 
 }  // namespace e2e
