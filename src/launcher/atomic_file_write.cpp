@@ -3,29 +3,12 @@
 #include <vector>
 
 #include "launcher/launcher_file_format.h"
+#include "platform/temporary_file.h"
 #include "platform/unique_handle.h"
 
 namespace launcher {
 
 namespace {
-
-// Removes the temporary file unless it has taken the target's place.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(std::wstring path) : path_(std::move(path)) {}
-    ~TemporaryFile() {
-        // Nothing more to do if this fails too: the first error is the one reported.
-        if (!path_.empty()) (void)::DeleteFileW(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    const std::wstring& path() const noexcept { return path_; }
-    void Keep() noexcept { path_.clear(); }
-
-private:
-    std::wstring path_;
-};
 
 DWORD WriteAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -36,14 +19,6 @@ DWORD WriteAll(HANDLE file, std::string_view bytes) {
         bytes.remove_prefix(written);
     }
     return ERROR_SUCCESS;
-}
-
-// A name no file in the folder has yet; GetTempFileNameW makes the file to claim it.
-bool UniqueNameIn(const std::wstring& folder, const wchar_t* prefix, std::wstring& name) {
-    std::vector<wchar_t> buffer(MAX_PATH + 1, L'\0');
-    if (!::GetTempFileNameW(folder.c_str(), prefix, 0, buffer.data())) return false;
-    name = buffer.data();
-    return true;
 }
 
 bool Exists(const std::wstring& path, DWORD& error) {
@@ -102,10 +77,9 @@ DWORD ReplaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     }
 
     const std::wstring folder = ProgramFolderOf(target);
-    std::wstring name;
-    // A unique name in the same folder, so the final step is a rename on one volume.
-    if (!UniqueNameIn(folder, L"dat", name)) return ::GetLastError();
-    TemporaryFile temp(name);
+    // In the same folder, so the final step is a rename on one volume.
+    platform::TemporaryFile temp(folder, L"dat");
+    if (!temp) return ::GetLastError();
     {
         const platform::UniqueFileHandle file(::CreateFileW(temp.path().c_str(), GENERIC_WRITE, 0,
                                                             nullptr, TRUNCATE_EXISTING,
@@ -121,19 +95,14 @@ DWORD ReplaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     if (!exists) {
         // The first save: nothing to replace. Without MOVEFILE_REPLACE_EXISTING, so a
         // file that appeared meanwhile is not overwritten unseen.
-        if (!::MoveFileExW(temp.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
-            return ::GetLastError();
-        temp.Keep();
-        return ERROR_SUCCESS;
+        return temp.MoveTo(target, MOVEFILE_WRITE_THROUGH) ? ERROR_SUCCESS : ::GetLastError();
     }
 
     // One rename over the old file. Not ReplaceFileW: Wine's moves the old file away and
     // then the new one in, so a process ended between the two leaves no Data.dat at all.
     // The rename fails, leaving the old file, while another program holds it open.
-    if (!::MoveFileExW(temp.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return ::GetLastError();
-    temp.Keep();
-    return ERROR_SUCCESS;
+    return temp.MoveTo(target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? ERROR_SUCCESS
+                                                                                 : ::GetLastError();
 }
 
 }  // namespace launcher

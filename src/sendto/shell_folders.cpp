@@ -6,10 +6,10 @@
 
 #include "platform/com_ptr.h"
 #include "platform/com_runtime.h"
+#include "platform/temporary_file.h"
 #include "platform/unique_pidl.h"
 #include "sendto/send_to_listing.h"
 #include "sendto/send_to_texts.h"
-#include "sendto/temporary_entry.h"
 #include "sendto/win32_send_to_shell.h"
 
 namespace sendto {
@@ -94,10 +94,10 @@ bool Win32SendToShell::WriteShortcut(const std::wstring& folder, const std::wstr
     if (IsReadOnly(path)) return false;
     // Saved under a name of our own first, then renamed over the entry: saving to the
     // entry itself would write through a link planted there into a file elsewhere.
-    TemporaryEntry temporary(folder);
+    platform::TemporaryFile temporary(folder, L"lnk");
     if (!temporary) return false;
     if (FAILED(file->Save(temporary.path().c_str(), FALSE))) return false;
-    return temporary.RenameTo(path);
+    return temporary.MoveTo(path, MOVEFILE_REPLACE_EXISTING);
 }
 
 }  // namespace sendto
