@@ -68,8 +68,6 @@ Encoded EncodeLine(std::size_t slot, FileLine line, std::wstring_view text,
     return result;
 }
 
-void AppendNumber(std::wstring& text, std::size_t number) { text += std::to_wstring(number); }
-
 void AppendCode(std::wstring& text, char32_t c) {
     constexpr wchar_t kDigits[] = L"0123456789ABCDEF";
     std::wstring hex;
@@ -130,8 +128,7 @@ std::variant<std::string, SaveRefusal> ComposeLauncherFile(const LauncherList& l
 }
 
 std::wstring SaveRefusalText(const SaveRefusal& refusal) {
-    std::wstring text;
-    AppendNumber(text, refusal.slot + 1);  // the rows as the editor shows them, from 1
+    std::wstring text = std::to_wstring(refusal.slot + 1);  // the rows as the editor shows them, from 1
     text += kRowSuffix;
     text += refusal.line == FileLine::Name ? kNameLine : kPathLine;
     switch (refusal.problem) {

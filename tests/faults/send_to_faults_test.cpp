@@ -13,6 +13,7 @@
 #include "send_to_editor_driver.h"
 #include "support/pokomaru.h"
 #include "support/process_windows.h"
+#include "support/files.h"
 #include "support/unix_link.h"
 
 namespace faults {
@@ -96,25 +97,13 @@ protected:
     void SetUp() override {
         SendToFaults::SetUp();
         outside = folder.substr(0, folder.rfind(L'\\')) + L"\\日記.txt";
-        const HANDLE h = ::CreateFileW(outside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        ASSERT_NE(h, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        ::WriteFile(h, kDiary, sizeof kDiary - 1, &written, nullptr);
-        ::CloseHandle(h);
+        ASSERT_TRUE(e2e::WriteBytes(outside, kDiary));
     }
     void TearDown() override {
         ::DeleteFileW(outside.c_str());
         SendToFaults::TearDown();
     }
-    std::string OutsideText() const {
-        const HANDLE h = ::CreateFileW(outside.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return "(gone)";
-        char text[256] = {};
-        DWORD read = 0;
-        ::ReadFile(h, text, sizeof text - 1, &read, nullptr);
-        ::CloseHandle(h);
-        return std::string(text, read);
-    }
+    std::string OutsideText() const { return e2e::FileExists(outside) ? e2e::ReadBytes(outside) : "(gone)"; }
     static constexpr char kDiary[] = "dear diary";
     std::wstring outside;
 };

@@ -6,6 +6,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include "support/files.h"
 #include "support/process_windows.h"
 
 namespace e2e {
@@ -23,29 +24,12 @@ bool MakeFile(const std::wstring& folder, const std::wstring& name) {
     // Header size 0x4C, the shell link class id, and the rest of the header zero.
     unsigned char header[0x4C] = {0x4C, 0x00, 0x00, 0x00, 0x01, 0x14, 0x02, 0x00, 0x00, 0x00,
                                   0x00, 0x00, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
-    const std::wstring path = folder + L"\\" + name;
-    const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = ::WriteFile(h, header, sizeof header, &written, nullptr) && written == sizeof header;
-    ::CloseHandle(h);
-    return ok;
-}
-
-bool FileExists(const std::wstring& path) {
-    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return WriteBytes(folder + L"\\" + name, std::string_view(reinterpret_cast<const char*>(header), sizeof header));
 }
 
 void EmptyFolder(const std::wstring& folder) {
-    WIN32_FIND_DATAW found{};
-    const HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            ::DeleteFileW((folder + L"\\" + found.cFileName).c_str());
-    } while (::FindNextFileW(find, &found));
-    ::FindClose(find);
+    for (const std::wstring& name : FolderNames(folder))
+        (void)::DeleteFileW((folder + L"\\" + name).c_str());  // a folder among them stays
 }
 
 std::wstring ShortcutTarget(const std::wstring& file) {

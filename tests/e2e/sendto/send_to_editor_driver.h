@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"  // FileExists, for the tests that use the driver
 #include "support/pokomaru.h"
 #include "form3_ids.h"
 #include "support/dialog_controls.h"
@@ -21,7 +22,6 @@ std::wstring SendToFolder();
 // Makes a file of that name in the folder holding a bare shortcut header: an empty
 // shortcut, which the editor lists and may delete.
 bool MakeFile(const std::wstring& folder, const std::wstring& name);
-bool FileExists(const std::wstring& path);
 // Empties the Send To folder of its files, so each test starts from what it puts there.
 void EmptyFolder(const std::wstring& folder);
 // The target of a shortcut file, read through the system's shortcut object; empty if

@@ -20,6 +20,7 @@
 #include "platform/com_ptr.h"
 #include "platform/unique_pidl.h"
 #include "sendto/win32_send_to_shell.h"
+#include "support/files.h"
 #include "support/unix_link.h"
 
 namespace {
@@ -153,54 +154,20 @@ TEST(ShellFolders, AFolderThatDoesNotExistGetsNoShortcut) {
     EXPECT_FALSE(shell.WriteShortcut(L"C:\\no-such-folder-7c1d", L"x", ProgramPath(), L""));
 }
 
-void WriteText(const std::wstring& path, const std::string& text) {
-    const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    ::WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    ::CloseHandle(h);
-}
-
-std::string ReadText(const std::wstring& path) {
-    const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return "(unreadable)";
-    std::string text(4096, '\0');
-    DWORD read = 0;
-    ::ReadFile(h, text.data(), static_cast<DWORD>(text.size()), &read, nullptr);
-    ::CloseHandle(h);
-    text.resize(read);
-    return text;
-}
-
-// Every entry of the folder (files and folders), sorted.
-std::vector<std::wstring> EntriesOf(const std::wstring& folder) {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found{};
-    const HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..") names.push_back(name);
-    } while (::FindNextFileW(find, &found));
-    ::FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(ShellFolders, AnEntryThatLinksToAFileElsewhereIsReplacedNotWrittenThrough) {
     const TempFolder folder(L"sendto-planted");
     const TempFolder elsewhere(L"sendto-elsewhere");
     const std::wstring outside = elsewhere.path() + L"\\diary.txt";
-    WriteText(outside, "not a shortcut");
+    ASSERT_TRUE(e2e::WriteBytes(outside, "not a shortcut"));
     ASSERT_TRUE(e2e::MakeUnixLink(folder.path() + L"\\x.lnk", outside)) << "could not plant the link";
 
     ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
 
-    EXPECT_EQ(ReadText(outside), "not a shortcut") << "written through the link";
+    EXPECT_EQ(e2e::ReadBytes(outside), "not a shortcut") << "written through the link";
     ShortcutContents read;
     ASSERT_TRUE(ReadShortcut(folder.path() + L"\\x.lnk", read));
     EXPECT_EQ(_wcsicmp(read.target.c_str(), ProgramPath().c_str()), 0);
-    EXPECT_EQ(EntriesOf(folder.path()), std::vector<std::wstring>{L"x.lnk"});  // and nothing else
+    EXPECT_EQ(e2e::FolderNames(folder.path()), std::vector<std::wstring>{L"x.lnk"});  // and nothing else
 }
 
 TEST(ShellFolders, AnEntryThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
@@ -217,12 +184,12 @@ TEST(ShellFolders, AnEntryThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
             ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
             ASSERT_TRUE(::SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_READONLY));
         }
-        const std::string before = ReadText(entry);
+        const std::string before = e2e::ReadBytes(entry);
 
         EXPECT_FALSE(shell.WriteShortcut(folder.path(), L"x", folder.path(), L"")) << c.what;
 
-        EXPECT_EQ(EntriesOf(folder.path()), std::vector<std::wstring>{L"x.lnk"}) << c.what;
-        EXPECT_EQ(ReadText(entry), before) << c.what;
+        EXPECT_EQ(e2e::FolderNames(folder.path()), std::vector<std::wstring>{L"x.lnk"}) << c.what;
+        EXPECT_EQ(e2e::ReadBytes(entry), before) << c.what;
         ::SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
@@ -313,7 +280,7 @@ TEST(ShellFolders, ATargetTheShortcutCannotHoldWholeGetsNoShortcut) {
     const TempFolder folder(L"sendto-long-target");
     const DeepFolder deep(300);
     EXPECT_FALSE(shell.WriteShortcut(folder.path(), L"deep", deep.path(), L""));
-    EXPECT_TRUE(EntriesOf(folder.path()).empty()) << "a shortcut or a temporary file was left";
+    EXPECT_TRUE(e2e::FolderNames(folder.path()).empty()) << "a shortcut or a temporary file was left";
 }
 
 // The picker is modal: a helper thread finds it, checks it and closes it.
