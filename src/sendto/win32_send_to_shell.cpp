@@ -38,7 +38,7 @@ FolderChoice Win32SendToShell::ChooseFolder(core::WindowRef owner) {
 std::optional<std::wstring> Win32SendToShell::ReadEntryStart(const std::wstring& path, std::size_t count,
                                                              std::vector<std::uint8_t>& bytes) {
     bytes.clear();
-    const platform::UniqueHandle<platform::FileHandleTraits> file(
+    const platform::UniqueFileHandle file(
         ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return platform::SystemErrorText(::GetLastError());
