@@ -1,10 +1,15 @@
 #include "launcher/form2.h"
 
+#include <algorithm>
+#include <array>
+
 #include "form1_ids.h"
 #include "form2_ids.h"
+#include "core/additions.h"
 #include "launcher/form2_layout.h"
 #include "launcher/launcher_file_writer.h"
 #include "launcher/launcher_texts.h"
+#include "launcher/row_bands.h"
 #include "platform/input_box.h"
 #include "platform/window_layout.h"
 
@@ -23,6 +28,18 @@ std::optional<std::int16_t> RowIn(int id, int first) {
 }
 
 int NameBoxId(NameBox box) { return IDC_FORM2_RTEXT_0 + static_cast<int>(box.row); }
+
+// The control's height in the window's client pixels, as it stands.
+VerticalExtent ExtentOf(HWND window, int id) {
+    RECT rc{};
+    ::GetWindowRect(::GetDlgItem(window, id), &rc);
+    ::MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rc), 2);
+    return {rc.top, rc.bottom};
+}
+
+VerticalExtent Spanning(VerticalExtent a, VerticalExtent b) {
+    return {std::min(a.top, b.top), std::max(a.bottom, b.bottom)};
+}
 
 bool IsPushButton(HWND window) {
     const LRESULT code = ::SendMessageW(window, WM_GETDLGCODE, 0, 0);
@@ -56,6 +73,8 @@ bool Form2::OnLoad() {
     for (int i = 0; i < static_cast<int>(kSlotCount); ++i)
         ::SendDlgItemMessageW(hwnd_, IDC_FORM2_RTEXT_0 + i, EM_LIMITTEXT, kMaxTextChars, 0);
 
+    if constexpr (core::kDroppedFiles) ::DragAcceptFiles(hwnd_, TRUE);
+
     editor_.emplace(prompts_, system_, storage_, *this);
     editor_->Load();
 
@@ -78,6 +97,34 @@ void Form2::OnControl(int id, int code) {
     else if (const auto row = RowIn(id, IDC_FORM2_EDITADD_0)) OnEditAdd(*row);
     else if (const auto row = RowIn(id, IDC_FORM2_RUNADD_0)) OnRunAdd(*row);
     else if (const auto row = RowIn(id, IDC_FORM2_ADDFORMAT_0)) OnAddFormat(*row);
+}
+
+void Form2::OnDropFiles(const platform::DroppedFiles& drop) {
+    if (!editor_) return;
+    const auto point = drop.ClientPoint();
+    if (!point) return;
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    if (!::PtInRect(&client, *point)) return;
+    const auto row = RowAt(*point);
+    if (!row) return;  // the label, OK, キャンセル
+    if (const auto item = drop.FirstItem()) editor_->OnProgramDropped(*row, *item);
+}
+
+std::optional<std::int16_t> Form2::RowAt(POINT point) const {
+    std::array<VerticalExtent, kSlotCount> rows{};
+    for (int i = 0; i < static_cast<int>(kSlotCount); ++i) {
+        VerticalExtent row = ExtentOf(hwnd_, IDC_FORM2_RTEXT_0 + i);
+        for (const int first : {IDC_FORM2_EDITADD_0, IDC_FORM2_RUNADD_0, IDC_FORM2_ADDFORMAT_0})
+            row = Spanning(row, ExtentOf(hwnd_, first + i));
+        rows[static_cast<std::size_t>(i)] = row;
+    }
+    const VerticalExtent label = ExtentOf(hwnd_, IDC_FORM2_LABEL2);
+    const VerticalExtent buttons =
+        Spanning(ExtentOf(hwnd_, IDC_FORM2_COMMAND3), ExtentOf(hwnd_, IDC_FORM2_COMMAND1));
+    const auto row = launcher::RowAt(rows, label, buttons, point.y);
+    if (!row) return std::nullopt;
+    return static_cast<std::int16_t>(*row);
 }
 
 void Form2::OnEditAdd(std::int16_t index) { editor_->OnChooseProgram(index); }

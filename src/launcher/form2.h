@@ -30,6 +30,7 @@ private:
     bool OnLoad() override;
     void OnControl(int id, int code) override;
     void OnCloseBox() override { OnCommand1(); }  // as キャンセル
+    void OnDropFiles(const platform::DroppedFiles& drop) override;
 
     // One handler per control, named after it.
     void OnEditAdd(std::int16_t index);
@@ -37,6 +38,9 @@ private:
     void OnAddFormat(std::int16_t index);
     void OnCommand3();  // OK
     void OnCommand1();  // キャンセル
+
+    // The row whose band holds the client point, as the controls stand now.
+    std::optional<std::int16_t> RowAt(POINT point) const;
 
     core::Prompts& prompts_;
     core::System& system_;

@@ -45,9 +45,19 @@ void LauncherEditor::OnChooseProgram(std::int16_t row) {
     const std::optional<std::wstring> chosen =
         prompts_.ChooseFileToOpen(view_.Window(), kProgramFilter, openDialog_);
     if (!chosen) return;  // Cancel or a failed dialog: the slot stays as it was
-    paths_[*slot] = *chosen;
+    TakeProgram(*slot, *chosen);
+}
+
+void LauncherEditor::OnProgramDropped(std::int16_t row, const core::DroppedItem& item) {
+    const auto slot = Slot(row);
+    if (!slot || item.kind != core::DroppedItem::Kind::File) return;
+    TakeProgram(*slot, item.path);
+}
+
+void LauncherEditor::TakeProgram(std::size_t slot, const std::wstring& path) {
+    paths_[slot] = path;
     // Cancel gives the empty name; the new path stays.
-    view_.SetText(NameBox{*slot}, prompts_.AskText(view_.Window(), kNamePrompt, kNameTitle));
+    view_.SetText(NameBox{slot}, prompts_.AskText(view_.Window(), kNamePrompt, kNameTitle));
 }
 
 void LauncherEditor::OnTryProgram(std::int16_t row) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/dropped_item.h"
 #include "core/editor_view.h"
 #include "core/prompts.h"
 #include "core/system.h"
@@ -31,6 +32,9 @@ public:
     void Load();
 
     void OnChooseProgram(std::int16_t row);  // choose a program, then its name
+    // A file dropped on the row: taken as if chosen in the row's Open dialog, then its
+    // name. A folder is ignored, as the dialog cannot choose one.
+    void OnProgramDropped(std::int16_t row, const core::DroppedItem& item);
     void OnTryProgram(std::int16_t row);     // start the row's program as the editor has it
     void OnClearRow(std::int16_t row);
     void OnSave();                           // save, then close
@@ -42,6 +46,8 @@ private:
     // The lines of the file that the user left as they were read: written back as their
     // own bytes, whatever the code page makes of them.
     KeptFileLines UnchangedLines() const;
+    // What follows the choice of a program for the slot, however it was chosen.
+    void TakeProgram(std::size_t slot, const std::wstring& path);
 
     core::Prompts& prompts_;
     core::System& system_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/additions.h"
 #include "platform/fatal_error.h"
 #include "platform/hidden_owner_window.h"
 #include "platform/modeless_windows.h"
@@ -102,6 +103,17 @@ INT_PTR EditorWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM) {
             OnCloseBox();
         }
         return TRUE;
+
+    case WM_DROPFILES:
+        if constexpr (core::kDroppedFiles) {
+            const DroppedFiles drop(reinterpret_cast<HDROP>(wParam));  // given back in any case
+            if (!destroying_ && ::IsWindowEnabled(hwnd_)) {
+                const HandlerScope scope(*this);
+                OnDropFiles(drop);
+            }
+            return TRUE;
+        }
+        break;
 
     case WM_NCDESTROY:
         RemoveModelessWindow(hwnd_);

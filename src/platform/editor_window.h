@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/window_ref.h"
+#include "platform/dropped_files.h"
 #include "platform/dialog_class.h"
 #include "platform/unique_handle.h"
 #include "platform/window_ref_cast.h"
@@ -36,6 +37,10 @@ protected:
     virtual void OnControl(int id, int code) = 0;
     // The close box; Escape (IDCANCEL) is a control notification like any other.
     virtual void OnCloseBox() { Unload(); }
+    // Files dropped on a window that asked for them (DragAcceptFiles). Not while the window
+    // waits in a modal prompt of its own: it is disabled then, as the shell sees it too, and
+    // a second conversation must not start under the first.
+    virtual void OnDropFiles(const DroppedFiles&) {}
 
     void Unload();
 

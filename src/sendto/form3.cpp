@@ -1,5 +1,6 @@
 #include "sendto/form3.h"
 
+#include "core/additions.h"
 #include "platform/window_layout.h"
 #include "platform/window_ref_cast.h"
 #include "sendto/form3_layout.h"
@@ -56,6 +57,7 @@ bool Form3::OnLoad() {
     const platform::ScreenDpi dpi = platform::GetScreenDpi();
     platform::PlaceWindowClient(hwnd_, kForm3Window, dpi);
     if (!platform::CreateControls(hwnd_, kForm3Controls, dpi)) return false;
+    if constexpr (core::kDroppedFiles) ::DragAcceptFiles(hwnd_, TRUE);
     logic_.Load();
     FocusControl(IDC_FORM3_FILE1);  // the first control in tab order
     return true;
@@ -71,6 +73,23 @@ void Form3::OnControl(int id, int code) {
     case IDC_FORM3_COMMAND5: OnCommand5(); break;
     default: break;  // IDOK and IDCANCEL from Enter and Escape: no button is default or cancel
     }
+}
+
+void Form3::OnDropFiles(const platform::DroppedFiles& drop) {
+    const auto point = drop.ClientPoint();
+    if (!point) return;
+    // A box is its frame and everything in it.
+    const auto within = [&](int frame) {
+        RECT rc{};
+        ::GetWindowRect(Control(frame), &rc);
+        ::MapWindowPoints(HWND_DESKTOP, hwnd_, reinterpret_cast<POINT*>(&rc), 2);
+        return ::PtInRect(&rc, *point) != FALSE;
+    };
+    std::optional<SendToControl> box;
+    if (within(IDC_FORM3_FRAME1)) box = SendToControl::FileBox;
+    else if (within(IDC_FORM3_FRAME2)) box = SendToControl::FolderBox;
+    if (!box) return;
+    if (const auto item = drop.FirstItem()) logic_.OnDropped(*box, *item);
 }
 
 void Form3::OnCommand1() { logic_.OnChooseFile(); }

@@ -30,6 +30,7 @@ public:
 private:
     bool OnLoad() override;
     void OnControl(int id, int code) override;
+    void OnDropFiles(const platform::DroppedFiles& drop) override;
 
     // One handler per button, named after it.
     void OnCommand1();

@@ -35,6 +35,13 @@ void Form3Logic::OnChooseFolder(core::WindowRef pickerOwner) {
     }
 }
 
+void Form3Logic::OnDropped(SendToControl box, const core::DroppedItem& item) {
+    using Kind = core::DroppedItem::Kind;
+    const bool fits = (box == SendToControl::FileBox && item.kind == Kind::File) ||
+                      (box == SendToControl::FolderBox && item.kind == Kind::Folder);
+    if (fits) view_.SetText(box, item.path);
+}
+
 void Form3Logic::AddShortcut(SendToControl targetBox) {
     // As the box shows it when the button is pressed.
     const std::wstring target = view_.Text(targetBox);

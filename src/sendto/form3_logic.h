@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/dropped_item.h"
 #include "core/editor_view.h"
 #include "core/prompts.h"
 #include "sendto/send_to_shell.h"
@@ -42,6 +43,9 @@ public:
     // is gone: the chosen folder into the folder box; nothing on Cancel, and nothing (after
     // a box) for a folder whose whole path the shell cannot give.
     void OnChooseFolder(core::WindowRef pickerOwner);
+    // A file dropped on the file box, or a folder on the folder box, fills that box as its
+    // 参照 would; the wrong kind, or a drop on the list, changes nothing.
+    void OnDropped(SendToControl box, const core::DroppedItem& item);
     // Deletes the selected shortcut; without a selection nothing happens, otherwise the
     // list is read again unless the Send To folder cannot be found.
     void OnDeleteSelected();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/additions.h"
 #include "fakes/fake_prompts.h"
 #include "fakes/fake_system.h"
 #include "launcher/fake_launcher_storage.h"
@@ -201,6 +202,59 @@ TEST(LauncherEditorKeptLinesTest, OKKeepsTheBytesOfEveryLineTheUserLeftAlone) {
     EXPECT_EQ(storage.kept[0], expected);
     EXPECT_EQ(storage.written[0][0], (LauncherEntry{L"typed", L"C:\\a.exe"}));
     EXPECT_EQ(storage.written[0][2], (LauncherEntry{L"c", L"C:\\new.exe"}));
+}
+
+// A dropped file goes the way a file chosen in the row's Open dialog goes; the dialog
+// itself is not shown and keeps the file it remembered.
+TEST_F(LauncherEditorTest, ADroppedFileIsTakenAsTheOpenDialogsChoiceOfThatRow) {
+    if (!core::kDroppedFiles) GTEST_SKIP() << "skipped: built without dropped files";
+    using Kind = core::DroppedItem::Kind;
+    using Question = fakes::FakePrompts::TextQuestion;
+    struct Case {
+        const char* what;
+        std::int16_t row;
+        core::DroppedItem item;
+        std::optional<std::wstring> answer;  // nothing: the input box is cancelled
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a file, named", 3, {Kind::File, L"C:\\a b\\dropped.exe"}, L"落とした", true},
+        {"a file, the name cancelled", 1, {Kind::File, L"C:\\other.bat"}, std::nullopt, true},
+        {"a folder", 0, {Kind::Folder, L"C:\\windows"}, L"unused", false},
+        {"past the last row", 8, {Kind::File, L"C:\\x.exe"}, L"unused", false},
+        {"before the first row", -1, {Kind::File, L"C:\\x.exe"}, L"unused", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes::FakePrompts prompts;
+        FakeView view;
+        LauncherEditor editor{prompts, system, storage, view};
+        editor.Load();
+        const SlotNames namesBefore = view.names;
+        const LaunchPaths pathsBefore = editor.paths();
+        if (c.answer) prompts.textAnswers = {*c.answer};
+
+        editor.OnProgramDropped(c.row, c.item);
+
+        SlotNames names = namesBefore;
+        LaunchPaths paths = pathsBefore;
+        if (c.taken) {
+            names[static_cast<std::size_t>(c.row)] = c.answer.value_or(L"");
+            paths[static_cast<std::size_t>(c.row)] = c.item.path;
+            EXPECT_THAT(prompts.textQuestions, ElementsAre(Question{kForm2, kPrompt, L"ソフトの名称"}));
+        } else {
+            EXPECT_THAT(prompts.textQuestions, IsEmpty());
+        }
+        EXPECT_EQ(view.names, names);
+        EXPECT_EQ(editor.paths(), paths);
+        EXPECT_THAT(prompts.openDialogs, IsEmpty());
+        EXPECT_THAT(prompts.messages, IsEmpty());
+
+        // The Open dialog still starts from what was chosen in it: nothing here.
+        editor.OnChooseProgram(5);
+        ASSERT_EQ(prompts.openDialogs.size(), 1u);
+        EXPECT_EQ(prompts.openDialogs[0].startFile, L"");
+    }
 }
 
 TEST_F(LauncherEditorTest, CancelUnloadsWithoutWriting) {

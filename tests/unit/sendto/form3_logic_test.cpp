@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/additions.h"
 #include "fake_send_to_shell.h"
 #include "fakes/fake_prompts.h"
 
@@ -107,6 +108,40 @@ TEST_F(Form3LogicTest, OpenDialogFillsTheFileBoxOnlyWhenAFileIsChosen) {
     logic.Load();
     logic.OnChooseFile();
     EXPECT_EQ(prompts.openDialogs.back().startFile, L"");
+}
+
+// A drop fills the box of its kind as 参照 would, and does nothing else: no question, no
+// shell call, and the Open dialog keeps what was chosen in it.
+TEST_F(Form3LogicTest, ADropFillsOnlyTheBoxOfItsKind) {
+    if (!core::kDroppedFiles) GTEST_SKIP() << "skipped: built without dropped files";
+    using Kind = core::DroppedItem::Kind;
+    struct Case {
+        SendToControl box;
+        Kind kind;
+        bool fills;
+    };
+    const Case cases[] = {
+        {SendToControl::FileBox, Kind::File, true},     {SendToControl::FileBox, Kind::Folder, false},
+        {SendToControl::FolderBox, Kind::Folder, true}, {SendToControl::FolderBox, Kind::File, false},
+        {SendToControl::ShortcutList, Kind::File, false},
+    };
+    for (const Case& c : cases) {
+        view.texts = {{SendToControl::FileBox, L"typed file"}, {SendToControl::FolderBox, L"typed folder"}};
+        view.Select(L"B.lnk");
+        auto expected = view.texts;
+        if (c.fills) expected[c.box] = L"C:\\落とした\\物";
+
+        logic.OnDropped(c.box, {c.kind, L"C:\\落とした\\物"});
+
+        EXPECT_EQ(view.texts, expected) << "box " << static_cast<int>(c.box) << ", kind " << static_cast<int>(c.kind);
+    }
+    EXPECT_TRUE(prompts.openDialogs.empty());
+    EXPECT_TRUE(prompts.textQuestions.empty());
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(shell.written.empty());
+    EXPECT_EQ(shell.listings, 1);  // the load's only
+    logic.OnChooseFile();
+    EXPECT_EQ(prompts.openDialogs.at(0).startFile, L"");
 }
 
 TEST_F(Form3LogicTest, AddWritesTheShortcutAndReadsTheListAgain) {
