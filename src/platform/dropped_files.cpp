@@ -4,20 +4,25 @@
 
 namespace platform {
 
+namespace {
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
 std::optional<core::DroppedItem> DroppedItemAt(const std::wstring& path) {
-    std::wstring target = path;
-    const bool shortcut = IsShortcutName(path);
-    if (shortcut) {
-        auto followed = ShortcutTarget(path);
-        if (!followed) return std::nullopt;
-        target = std::move(*followed);
-    }
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES && shortcut) return std::nullopt;  // leads nowhere
+    using Kind = core::DroppedItem::Kind;
+    // A folder is one whatever its name ends in.
+    if (IsFolder(path)) return core::DroppedItem{Kind::Folder, path};
     // A name without a file is a file still, as the Open dialog takes a typed name.
-    const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-    return core::DroppedItem{folder ? core::DroppedItem::Kind::Folder : core::DroppedItem::Kind::File,
-                             std::move(target)};
+    if (!IsShortcutName(path)) return core::DroppedItem{Kind::File, path};
+    auto target = ShortcutTarget(path);
+    if (!target) return std::nullopt;
+    const Kind kind = IsFolder(*target) ? Kind::Folder : Kind::File;
+    return core::DroppedItem{kind, std::move(*target)};
 }
 
 std::optional<POINT> DroppedFiles::ClientPoint() const {

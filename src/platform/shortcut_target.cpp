@@ -46,6 +46,8 @@ std::optional<std::wstring> ShortcutTarget(const std::wstring& shortcut) {
     if (FAILED(link->GetPath(target.data(), kLongestPath, nullptr, 0))) return std::nullopt;
     target.resize(std::wcslen(target.c_str()));
     if (target.empty()) return std::nullopt;  // a shortcut to something that is no file
+    // Resolve need not find it gone when it does not search.
+    if (::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return std::nullopt;
     return target;
 }
 
