@@ -6,11 +6,13 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
 #include "core/program_identity.h"
 #include "inspector/inspector_protocol.h"
+#include "support/drop_handle.h"
 #include "platform/unique_handle.h"
 
 namespace {
@@ -182,9 +184,34 @@ int PatchExeImports(void* target, void* replacement) {
     return patched;
 }
 
+std::vector<std::wstring> SplitAtTabs(const std::wstring& text) {
+    std::vector<std::wstring> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = text.find(L'\t', start);
+        fields.push_back(text.substr(start, tab - start));
+        if (tab == std::wstring::npos) return fields;
+        start = tab + 1;
+    }
+}
+
 }  // namespace
 
 extern "C" {
+
+__declspec(dllexport) DWORD WINAPI PostDroppedFiles(LPVOID drop) {
+    const std::vector<std::wstring> fields = SplitAtTabs(static_cast<const wchar_t*>(drop));
+    if (fields.size() < 3) return 1;
+    const auto window = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoul(fields[0].c_str(), nullptr, 16)));
+    const POINT point{std::wcstol(fields[1].c_str(), nullptr, 10), std::wcstol(fields[2].c_str(), nullptr, 10)};
+    const HGLOBAL handle = e2e::MakeDropHandle(point, false, {fields.begin() + 3, fields.end()});
+    if (!handle) return 1;
+    if (!::PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(handle), 0)) {
+        ::GlobalFree(handle);
+        return 1;
+    }
+    return 0;
+}
 
 __declspec(dllexport) DWORD WINAPI WatchTrayCalls(LPVOID logPath) {
     if (g_realShellNotifyIconA) return 0;  // watching already

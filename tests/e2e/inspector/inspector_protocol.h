@@ -24,4 +24,11 @@ inline constexpr char kInspectMessageBoxes[] = "InspectMessageBoxes";
 // Exit code 0 once the exe's import of Shell_NotifyIconA points at the logger.
 inline constexpr char kWatchTrayCalls[] = "WatchTrayCalls";
 
+// Drops files on a window of the program as the shell does: makes a drop handle in the
+// program (a handle from another process means nothing there) and posts WM_DROPFILES.
+// The parameter is not a file but the drop itself, tab-separated:
+//   <hwnd>  <x>  <y>  <name>...      (x and y in the window's client coordinates)
+// Exit code 0 once the message is posted; the window gives the handle back.
+inline constexpr char kPostDroppedFiles[] = "PostDroppedFiles";
+
 }  // namespace inspector

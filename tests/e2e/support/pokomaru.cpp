@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "inspector/inspector_protocol.h"
 #include "support/command_line.h"
 #include "support/desktop.h"
@@ -131,6 +133,18 @@ bool Pokomaru::Choose(const std::vector<std::wstring>& captionPath) {
         return false;
     }
     return true;
+}
+
+bool Pokomaru::DropFiles(HWND window, POINT client, const std::vector<std::wstring>& paths) {
+    const Inspector* in = inspector();
+    wchar_t handle[20] = {};
+    std::swprintf(handle, 20, L"%lx", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)));
+    std::wstring drop = std::wstring(handle) + L"\t" + std::to_wstring(client.x) + L"\t" + std::to_wstring(client.y);
+    for (const std::wstring& path : paths) drop += L"\t" + path;
+    const std::optional<DWORD> code = in ? in->Call(inspector::kPostDroppedFiles, drop) : std::nullopt;
+    const bool posted = code && *code == 0;
+    if (!posted) ADD_FAILURE() << "could not drop files on the window";
+    return posted;
 }
 
 namespace {

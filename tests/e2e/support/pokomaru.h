@@ -84,6 +84,10 @@ public:
     bool WatchTrayCalls();
     // The calls logged since WatchTrayCalls, oldest first.
     std::vector<TrayCall> TrayCalls() const;
+    // Drops the files (full paths, the first first) on the window of this program at the
+    // point in its client coordinates, as the shell would; false (and a failure) if the
+    // drop could not be posted.
+    bool DropFiles(HWND window, POINT client, const std::vector<std::wstring>& paths);
     // A message box of this program, icon included.
     std::optional<MessageBoxFacts> ReadMessageBox(HWND box);
 
