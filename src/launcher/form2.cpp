@@ -29,7 +29,7 @@ std::optional<std::int16_t> RowIn(int id, int first) {
 
 int NameBoxId(NameBox box) { return IDC_FORM2_RTEXT_0 + static_cast<int>(box.row); }
 
-// The control's height in the window's client pixels, as it stands.
+// The control's top and bottom in the window's client pixels, as it stands now.
 VerticalExtent ExtentOf(HWND window, int id) {
     RECT rc{};
     ::GetWindowRect(::GetDlgItem(window, id), &rc);
@@ -106,12 +106,12 @@ void Form2::OnDropFiles(const platform::DroppedFiles& drop) {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
     if (!::PtInRect(&client, *point)) return;
-    const auto row = RowAt(*point);
+    const auto row = RowUnder(*point);
     if (!row) return;  // the label, OK, キャンセル
     if (const auto item = drop.FirstItem()) editor_->OnProgramDropped(*row, *item);
 }
 
-std::optional<std::int16_t> Form2::RowAt(POINT point) const {
+std::optional<std::int16_t> Form2::RowUnder(POINT point) const {
     std::array<VerticalExtent, kSlotCount> rows{};
     for (int i = 0; i < static_cast<int>(kSlotCount); ++i) {
         VerticalExtent row = ExtentOf(hwnd_, IDC_FORM2_RTEXT_0 + i);
@@ -122,7 +122,7 @@ std::optional<std::int16_t> Form2::RowAt(POINT point) const {
     const VerticalExtent label = ExtentOf(hwnd_, IDC_FORM2_LABEL2);
     const VerticalExtent buttons =
         Spanning(ExtentOf(hwnd_, IDC_FORM2_COMMAND3), ExtentOf(hwnd_, IDC_FORM2_COMMAND1));
-    const auto row = launcher::RowAt(rows, label, buttons, point.y);
+    const auto row = RowAt(rows, label, buttons, point.y);
     if (!row) return std::nullopt;
     return static_cast<std::int16_t>(*row);
 }

@@ -40,7 +40,7 @@ private:
     void OnCommand1();  // キャンセル
 
     // The row whose band holds the client point, as the controls stand now.
-    std::optional<std::int16_t> RowAt(POINT point) const;
+    std::optional<std::int16_t> RowUnder(POINT point) const;
 
     core::Prompts& prompts_;
     core::System& system_;

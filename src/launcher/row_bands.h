@@ -1,7 +1,7 @@
 // Which row of the launcher editor a point of its client area lies on. A row is its text
 // box and its three buttons; its band reaches halfway to whatever sits above and below it,
-// so the gap between two rows is split between them and nothing of the window's height
-// between the label and the OK and Cancel buttons belongs to no row.
+// so each gap is split between its two sides: between two rows, and between the first row
+// and the label above it or the last row and the OK and Cancel buttons below it.
 #pragma once
 
 #include <cstddef>
