@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/additions.h"
 #include "core/program_identity.h"
 #include "launcher_editor_driver.h"
 #include "launcher_files.h"
@@ -76,6 +77,7 @@ TEST_F(LauncherEditor, TheWindowIsAsDefined) {
     EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
     EXPECT_TRUE(exStyle & WS_EX_DLGMODALFRAME);
     EXPECT_FALSE(exStyle & (WS_EX_TOOLWINDOW | WS_EX_APPWINDOW));
+    EXPECT_EQ((exStyle & WS_EX_ACCEPTFILES) != 0, core::kDroppedFiles) << "takes dropped files as built";
     // Off the taskbar by an owner of its own, hidden, and not the main window.
     const HWND owner = ::GetWindow(editor, GW_OWNER);
     EXPECT_TRUE(owner);

@@ -2,6 +2,7 @@
 // one window per process, and its life beside and after the main window.
 #include <gtest/gtest.h>
 
+#include "core/additions.h"
 #include "send_to_editor_driver.h"
 #include "support/caption_fit.h"
 #include "support/pokomaru.h"
@@ -25,6 +26,7 @@ TEST(SendToWindow, FrameAndLayoutAreThoseOfItsDefinition) {
     EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0u) << "resizable or with min/max";
     EXPECT_TRUE(exStyle & WS_EX_DLGMODALFRAME) << "not a fixed dialog border";
     EXPECT_FALSE(exStyle & (WS_EX_APPWINDOW | WS_EX_TOOLWINDOW));
+    EXPECT_EQ((exStyle & WS_EX_ACCEPTFILES) != 0, core::kDroppedFiles) << "takes dropped files as built";
     // Owned by a hidden window of its own: no taskbar button, and not by Form1.
     const HWND owner = ::GetWindow(form3, GW_OWNER);
     ASSERT_TRUE(owner) << "an unowned window gets a taskbar button";
