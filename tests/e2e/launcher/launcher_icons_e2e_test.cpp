@@ -14,6 +14,7 @@
 #include "launcher_submenu_driver.h"
 #include "support/pokomaru.h"
 #include "support/popup_menu.h"
+#include "support/wine_drives.h"
 
 namespace {
 
@@ -131,6 +132,26 @@ TEST_F(LauncherIcons, EachEntryShowsTheIconOfItsFileDrawnForTheMenu) {
         EXPECT_TRUE(Near(b.centre, want.centre)) << "centre " << e2e::Describe(b.centre);
         EXPECT_TRUE(Near(b.corner, want.corner)) << "corner " << e2e::Describe(b.corner);
     }
+}
+
+TEST_F(LauncherIcons, AProgramOnANetworkDriveGetsNoIcon) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring folder = app->folder();
+    ASSERT_TRUE(PlaceIconProgram(IconProgram::Alpha, folder + L"\\alpha.exe"));
+    // The same file through a drive that the system says is on the network.
+    const e2e::MappedDrive drive(L'N', folder, DRIVE_REMOTE);
+    ASSERT_TRUE(drive.ok()) << "Wine did not define the drive";
+    ASSERT_EQ(::GetDriveTypeW(drive.root().c_str()), static_cast<UINT>(DRIVE_REMOTE));
+    const std::wstring mapped = drive.root() + L"alpha.exe";
+    ASSERT_NE(::GetFileAttributesW(mapped.c_str()), INVALID_FILE_ATTRIBUTES);
+    ASSERT_TRUE(launcher_e2e::WriteBytes(folder + L"\\Data.dat",
+                                         DataDat({{"local", Ansi(folder) + "\\alpha.exe"}, {"mapped", Ansi(mapped)}})));
+
+    const auto opened = BitmapsOnOpening(*app);
+    ASSERT_TRUE(opened);
+    EXPECT_NE(HandleOf(*opened, 0), 0u);
+    EXPECT_EQ(HandleOf(*opened, 1), 0u);
 }
 
 bool MoveLastWriteOn(const std::wstring& path) {
