@@ -72,6 +72,21 @@ std::optional<double> TimePopup(const TargetProcess& target, HWND owner, unsigne
     return elapsed;
 }
 
+// One Escape for each open level, then until they have gone: an Escape more would wait in
+// the queue and close the next menu at once.
+bool DismissLevels(const TargetProcess& target, HWND owner, unsigned timeoutMs) {
+    const Stopwatch clock;
+    while (const int levels = VisiblePopupMenuCountOf(target.pid())) {
+        const HWND menu = VisiblePopupMenuOf(target.pid());
+        for (int i = 0; menu && i < levels; ++i) ::PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+        const Stopwatch wait;
+        while (VisiblePopupMenuCountOf(target.pid()) > 0 && wait.ElapsedMs() < 1000)
+            if (!target.StaysRunningFor(kPollMs)) return false;
+        if (clock.ElapsedMs() > timeoutMs) return false;
+    }
+    return WaitUntilIdle(owner);
+}
+
 // With the popup open: Down to "ソフトの起動", the fourth item a key lands on, then Right,
 // timed from the Right until the submenu's window shows. Nothing, with `why` empty, if no
 // second menu came within kNoSubmenuMs (a target without that submenu).
@@ -112,7 +127,7 @@ std::optional<double> TimeSubmenu(const TargetProcess& target, HWND owner, unsig
         }
         if (clock.ElapsedMs() > kNoSubmenuMs) break;  // a target without this submenu
     }
-    if (!DismissPopup(target, owner, timeoutMs)) {
+    if (!DismissLevels(target, owner, timeoutMs)) {
         why = L"the popup menu did not close on Escape";
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 // The icon the shell shows for a file, for the files of this computer only.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/unique_handle.h"
