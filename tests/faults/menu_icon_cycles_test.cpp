@@ -16,6 +16,7 @@
 #include "running_copy.h"
 #include "support/pokomaru.h"
 #include "support/popup_menu.h"
+#include "support/prefix_kind.h"
 #include "support/tray_icon_probe.h"
 
 namespace faults {
@@ -83,7 +84,14 @@ TEST(MenuIcons, AThousandRightPressesWithTheSubmenuOpenedAndItsEntriesChangingLe
     for (unsigned slot = 0; slot < 8; ++slot) EXPECT_NE((*bitmaps).at(IDM_ADRESS_0 + slot).handle, 0u) << slot;
     std::printf("before the first icons: %s\n", withoutIcons->Describe().c_str());
     ExpectNothingLeaked("launcher submenu with icons", figures);
-    EXPECT_EQ(figures.after.bitmaps, figures.before.bitmaps);
+    // Every replaced bitmap given back, to the one. The counter reads the GDI table through
+    // the 32-bit PEB, which a process under WoW64 does not fill (its GDI count reads -1).
+    if (e2e::RunsUnderWow64()) {
+        std::printf("under WoW64 the GDI table cannot be read: the bitmaps are compared in the 32-bit prefix\n");
+    } else {
+        ASSERT_GE(figures.before.gdi, 0) << "the GDI table could not be read";
+        EXPECT_EQ(figures.after.bitmaps, figures.before.bitmaps);
+    }
 }
 
 }  // namespace
