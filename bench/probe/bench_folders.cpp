@@ -16,10 +16,12 @@ constexpr wchar_t kDataFile[] = L"Data.dat";
 constexpr wchar_t kNormalAside[] = L"normal.dat";
 constexpr wchar_t kBigAside[] = L"big.dat";
 
-// A launcher list as a user keeps it: four programs registered, four slots free.
+// A launcher list as a user keeps it: four programs registered, four slots free. Each is
+// a program that Wine has too, with an icon, so that the submenu's figures include loading
+// four icons.
 constexpr const wchar_t* kNormalEntries[][2] = {
     {L"メモ帳", L"C:\\windows\\notepad.exe"},
-    {L"電卓", L"C:\\windows\\system32\\calc.exe"},
+    {L"レジストリ エディター", L"C:\\windows\\regedit.exe"},
     {L"ワードパッド", L"C:\\Program Files\\Windows NT\\Accessories\\wordpad.exe"},
     {L"コマンドプロンプト", L"C:\\windows\\system32\\cmd.exe"},
     {L"*****", L""}, {L"*****", L""}, {L"*****", L""}, {L"*****", L""},
@@ -126,6 +128,12 @@ std::wstring PrepareTargetFolder(const std::wstring& root, const std::wstring& n
     if (!::CopyFileW(exe.c_str(), copy.c_str(), FALSE)) {
         why = L"cannot copy " + exe + L" to " + copy;
         return {};
+    }
+    for (const auto& entry : kNormalEntries) {
+        if (*entry[1] && ::GetFileAttributesW(entry[1]) == INVALID_FILE_ATTRIBUTES) {
+            why = std::wstring(L"the normal Data.dat names a program that is not there: ") + entry[1];
+            return {};
+        }
     }
     if (!WriteNormalDataFile(folder + L"\\" + kDataFile)) {
         why = L"cannot write Data.dat in " + folder;

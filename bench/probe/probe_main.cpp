@@ -168,7 +168,9 @@ int wmain() {
                    : L"pair " + std::to_wstring(pair - options.warmup + 1) + L" of " +
                          std::to_wstring(options.pairs));
         for (const std::wstring* exe : {&baselineExe, &programExe}) {
-            const auto sample = bench::MeasureRun(*exe, settings, why);
+            bench::RunSettings run = settings;
+            run.openLauncherSubmenu = exe == &programExe;  // the baseline has no submenu
+            const auto sample = bench::MeasureRun(*exe, run, why);
             if (!sample) {
                 Say(*exe + L": " + why);
                 return 1;

@@ -42,6 +42,17 @@ HWND VisiblePopupMenuOf(DWORD pid) {
     return nullptr;
 }
 
+int VisiblePopupMenuCountOf(DWORD pid) {
+    int count = 0;
+    HWND menu = nullptr;
+    while ((menu = ::FindWindowExW(nullptr, menu, L"#32768", nullptr)) != nullptr) {
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(menu, &owner);
+        if (owner == pid && ::IsWindowVisible(menu)) ++count;
+    }
+    return count;
+}
+
 ThreadTimes CpuTimesOfThreads(DWORD pid) {
     ThreadTimes times;
     const platform::UniqueFileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));

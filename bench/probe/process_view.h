@@ -15,6 +15,8 @@ HWND IconOwnerOf(DWORD pid);
 
 // The visible popup menu window (#32768) of the process, or nullptr.
 HWND VisiblePopupMenuOf(DWORD pid);
+// How many popup menu windows of the process are visible (one per open level).
+int VisiblePopupMenuCountOf(DWORD pid);
 
 // CPU time (kernel + user, in 100 ns units) of each thread of the process, by thread id.
 // GetProcessTimes on another process is not usable under Wine; GetThreadTimes is.

@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -77,7 +78,8 @@ std::wstring Row(const std::wstring& label, const std::wstring& a, const std::ws
 
 std::vector<double> Column(const std::vector<RunSample>& runs, double RunSample::*field) {
     std::vector<double> values;
-    for (const RunSample& run : runs) values.push_back(run.*field);
+    for (const RunSample& run : runs)
+        if (!std::isnan(run.*field)) values.push_back(run.*field);
     return values;
 }
 
@@ -115,6 +117,17 @@ std::wstring FormatReport(const ReportInput& in) {
                    measured ? Signed(b.median - a.median, f.decimals) : L"n/a",
                    measured ? Ratio(a.median, b.median) : L"n/a",
                    f.goal.text + (measured ? (f.goal.met(a, b) ? L": met" : L": missed") : L""));
+    }
+    // What only the program has: its figures alone, and no goal to meet.
+    const std::vector<Figure> programOnly = {
+        {L"Launcher submenu opening, first (icons load), ms", 1, &RunSample::submenuFirstMs, {}},
+        {L"Launcher submenu opening, later, ms", 1, &RunSample::submenuLaterMs, {}},
+        {L"Working set after the submenu opened, MB", 2, &RunSample::workingSetAfterSubmenuMb, {}},
+        {L"PagefileUsage after the submenu opened, MB", 2, &RunSample::pagefileAfterSubmenuMb, {}},
+    };
+    for (const Figure& f : programOnly) {
+        const Summary b = Summarize(Column(in.program, f.field));
+        out += Row(f.label + L" (" + in.programName + L" only)", L"—", Spread(b, f.decimals), L"—", L"—", L"—");
     }
     out += Row(L"Exe size, KB", Number(in.baselineExeKb, 1), Number(in.programExeKb, 1),
                Signed(in.programExeKb - in.baselineExeKb, 1),

@@ -13,6 +13,7 @@ constexpr DWORD kPollMs = 1;
 constexpr UINT kTrayCallback = 0x200;  // WM_MOUSEMOVE, as the shell posts it for icon 1
 constexpr WPARAM kIconId = 1;
 constexpr LPARAM kRightPress = 0x204;  // WM_RBUTTONDOWN
+constexpr double kNoSubmenuMs = 3000;  // the submenu opens in milliseconds where there is one
 
 // Polls every millisecond until the icon is registered; its owner window, or nullptr.
 HWND WaitForIcon(const TargetProcess& target, const Stopwatch& clock, unsigned timeoutMs,
@@ -71,6 +72,68 @@ std::optional<double> TimePopup(const TargetProcess& target, HWND owner, unsigne
     return elapsed;
 }
 
+// One Escape for each open level, then until they have gone: an Escape more would wait in
+// the queue and close the next menu at once.
+bool DismissLevels(const TargetProcess& target, HWND owner, unsigned timeoutMs) {
+    const Stopwatch clock;
+    while (const int levels = VisiblePopupMenuCountOf(target.pid())) {
+        const HWND menu = VisiblePopupMenuOf(target.pid());
+        for (int i = 0; menu && i < levels; ++i) ::PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+        const Stopwatch wait;
+        while (VisiblePopupMenuCountOf(target.pid()) > 0 && wait.ElapsedMs() < 1000)
+            if (!target.StaysRunningFor(kPollMs)) return false;
+        if (clock.ElapsedMs() > timeoutMs) return false;
+    }
+    return WaitUntilIdle(owner);
+}
+
+// With the popup open: Down to "ソフトの起動", the fourth item a key lands on, then Right,
+// timed from the Right until the submenu's window shows. Nothing, with `why` empty, if no
+// second menu came within kNoSubmenuMs (a target without that submenu).
+std::optional<double> TimeSubmenu(const TargetProcess& target, HWND owner, unsigned timeoutMs,
+                                  std::wstring& why) {
+    if (!WaitUntilIdle(owner)) {
+        why = L"the target did not answer before the right press";
+        return std::nullopt;
+    }
+    if (!::PostMessageW(owner, kTrayCallback, kIconId, kRightPress)) {
+        why = L"the right press could not be posted";
+        return std::nullopt;
+    }
+    HWND menu = nullptr;
+    const Stopwatch toPopup;
+    while (!(menu = VisiblePopupMenuOf(target.pid()))) {
+        if (!target.StaysRunningFor(kPollMs) || toPopup.ElapsedMs() > timeoutMs) {
+            why = L"no popup menu became visible for the submenu";
+            return std::nullopt;
+        }
+    }
+    for (int i = 0; i < 4; ++i) ::PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    if (!WaitUntilIdle(owner)) {
+        why = L"the target did not answer in its menu";
+        return std::nullopt;
+    }
+    const Stopwatch clock;
+    ::PostMessageW(menu, WM_KEYDOWN, VK_RIGHT, 0);
+    std::optional<double> elapsed;
+    for (;;) {
+        if (VisiblePopupMenuCountOf(target.pid()) >= 2) {
+            elapsed = clock.ElapsedMs();
+            break;
+        }
+        if (!target.StaysRunningFor(kPollMs)) {
+            why = L"the target ended while its submenu opened";
+            return std::nullopt;
+        }
+        if (clock.ElapsedMs() > kNoSubmenuMs) break;  // a target without this submenu
+    }
+    if (!DismissLevels(target, owner, timeoutMs)) {
+        why = L"the popup menu did not close on Escape";
+        return std::nullopt;
+    }
+    return elapsed;
+}
+
 }  // namespace
 
 std::optional<RunSample> MeasureRun(const std::wstring& exe, const RunSettings& settings,
@@ -111,6 +174,28 @@ std::optional<RunSample> MeasureRun(const std::wstring& exe, const RunSettings& 
     const auto normal = TimePopup(target, owner, settings.popupTimeoutMs, why);
     if (!normal) return std::nullopt;
     sample.popupNormalMs = *normal;
+
+    if (settings.openLauncherSubmenu) {
+        why.clear();
+        const auto first = TimeSubmenu(target, owner, settings.popupTimeoutMs, why);
+        if (!first && !why.empty()) return std::nullopt;
+        const auto later = first ? TimeSubmenu(target, owner, settings.popupTimeoutMs, why) : std::nullopt;
+        if (first && !later) {
+            if (why.empty()) why = L"the launcher submenu opened once only";
+            return std::nullopt;
+        }
+        if (first) {
+            sample.submenuFirstMs = *first;
+            sample.submenuLaterMs = *later;
+            MemoryFigures after;
+            if (!ReadMemory(target.handle(), after)) {
+                why = L"the target's memory could not be read after its submenu opened";
+                return std::nullopt;
+            }
+            sample.workingSetAfterSubmenuMb = after.workingSetMb;
+            sample.pagefileAfterSubmenuMb = after.pagefileMb;
+        }
+    }
 
     if (!SwitchToBigDataFile(folder)) {
         why = L"cannot put the random Data.dat in place in " + folder;

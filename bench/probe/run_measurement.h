@@ -1,6 +1,7 @@
 // One start of a target and the figures taken from it.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,11 @@ struct RunSettings {
     unsigned idleCpuMs = 5000;       // idle time over which CPU use is summed
     unsigned startTimeoutMs = 30000; // for the icon to appear
     unsigned popupTimeoutMs = 10000; // for the popup to show
+    bool openLauncherSubmenu = false; // also time the opening of ぽこ丸's launcher submenu
 };
+
+// A figure a target has no part for (the baseline has no submenu).
+inline constexpr double kNotTaken = std::numeric_limits<double>::quiet_NaN();
 
 struct RunSample {
     double startupMs = 0;       // CreateProcessW until the shell holds the icon
@@ -21,6 +26,12 @@ struct RunSample {
     double popupFirstMs = 0;    // the first right press after start-up, until the popup is visible
     double popupNormalMs = 0;   // a later one, with the normal Data.dat
     double popupBigMs = 0;      // a later one, with the 50 MB Data.dat in place
+    // From the key that opens the launcher submenu until it shows, the first time (when
+    // its program icons load) and the next; the memory after both. kNotTaken without.
+    double submenuFirstMs = kNotTaken;
+    double submenuLaterMs = kNotTaken;
+    double workingSetAfterSubmenuMb = kNotTaken;
+    double pagefileAfterSubmenuMb = kNotTaken;
 };
 
 // Starts exe (whose folder PrepareTargetFolder made), measures, ends it. Nothing, with

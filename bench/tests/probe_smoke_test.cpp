@@ -128,6 +128,13 @@ TEST_F(BenchProbe, ReportsEveryFigureOfBothTargets) {
         EXPECT_TRUE(std::regex_search(result->output, pattern))
             << "no measured row " << Utf8(row);
     }
+    // The launcher submenu's rows, which only ぽこ丸 has: not taken for a target without it.
+    for (const wchar_t* row : {L"Launcher submenu opening, first \\(icons load\\), ms",
+                               L"Launcher submenu opening, later, ms"}) {
+        EXPECT_TRUE(std::regex_search(result->output,
+                                      std::wregex(L"\\| " + std::wstring(row) + L" \\(baseline only\\) \\| — \\| n/a \\|")))
+            << "no row " << Utf8(row);
+    }
     EXPECT_TRUE(std::regex_search(
         result->output,
         std::wregex(L"\\| Exe size, KB \\| [1-9]\\d*\\.\\d \\| [1-9]\\d*\\.\\d \\| \\+?0\\.0 \\| 1\\.00× \\|")));

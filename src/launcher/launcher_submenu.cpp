@@ -30,6 +30,8 @@ void LauncherSubmenu::Reload() {
     }
 }
 
+void LauncherSubmenu::ShowIcons(int size) { icons_.Refresh(menu_, list_, size); }
+
 void LauncherSubmenu::Start(core::Prompts& prompts, core::System& system, core::WindowRef owner,
                             std::int16_t index) const {
     StartLauncherEntry(prompts, system, owner, list_, index);

@@ -9,6 +9,7 @@
 #include "core/prompts.h"
 #include "core/system.h"
 #include "launcher/launcher_menu.h"
+#include "launcher/menu_icon_cache.h"
 #include "launcher/win32_launcher_storage.h"
 
 namespace launcher {
@@ -26,6 +27,10 @@ public:
     // Reads Data.dat again and shows its names in the items.
     void Reload();
 
+    // Shows each entry's program icon, at size × size pixels, beside its caption as last
+    // reloaded; loads only the icons of entries whose file changed since the last time.
+    void ShowIcons(int size);
+
     // The click of Adress(index).
     void Start(core::Prompts& prompts, core::System& system, core::WindowRef owner,
                std::int16_t index) const;
@@ -37,6 +42,7 @@ private:
     Win32LauncherStorage storage_;  // Data.dat beside the exe
     LauncherMenu list_;             // the captions and paths as last read
     SlotNames shownCaptions_;       // what the items show now
+    MenuIconCache icons_;           // the bitmaps the items show; they outlive the menu's use
     HMENU menu_ = nullptr;
 };
 

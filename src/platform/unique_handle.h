@@ -78,6 +78,22 @@ struct IconTraits {
     static void Close(Handle h) noexcept { ::DestroyIcon(h); }
 };
 
+// A bitmap, font, brush or other GDI object of ours, given back with DeleteObject; it must
+// no longer be selected into a device context or shown by a menu item.
+template <typename Object>
+struct GdiObjectTraits {
+    using Handle = Object;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { ::DeleteObject(h); }
+};
+
+// A memory device context of ours (CreateCompatibleDC), not one borrowed with GetDC.
+struct MemoryDcTraits {
+    using Handle = HDC;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { ::DeleteDC(h); }
+};
+
 struct MenuTraits {
     using Handle = HMENU;
     static Handle Invalid() noexcept { return nullptr; }
@@ -103,6 +119,8 @@ template <typename Pointer>
 using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits<Pointer>>;
 using UniqueArgv = UniqueLocalMemory<LPWSTR*>;
 using UniqueIcon = UniqueHandle<IconTraits>;
+using UniqueBitmap = UniqueHandle<GdiObjectTraits<HBITMAP>>;
+using UniqueMemoryDc = UniqueHandle<MemoryDcTraits>;
 using UniqueMenu = UniqueHandle<MenuTraits>;
 using UniqueWindow = UniqueHandle<WindowTraits>;
 using UniqueLibrary = UniqueHandle<LibraryTraits>;

@@ -9,7 +9,9 @@
 #include "commands/screen_saver_commands.h"
 #include "commands/screen_saver_marks.h"
 #include "commands/windows_requests.h"
+#include "core/additions.h"
 #include "form1_ids.h"
+#include "platform/small_icon_size.h"
 #include "platform/window_ref_cast.h"
 
 namespace shell {
@@ -52,7 +54,12 @@ void Form1::OnWinSaikidou() { commands::RestartWindows(system_); }
 void Form1::OnWinSyuuryou() { commands::ShutDownWindows(system_); }
 // "スタンバイ" starts the screen saver too and requests no power state.
 void Form1::OnSutannbai() { system_.StartScreenSaver(platform::ToWindowRef(hwnd_)); }
-void Form1::OnRantya() { launcherSubmenu_.Reload(); }
+void Form1::OnRantya() {
+    launcherSubmenu_.Reload();
+    // Only here, not at the right press: the icons cost file and shell calls that a press
+    // which never opens this submenu need not pay.
+    if constexpr (core::kProgramIconsInMenu) launcherSubmenu_.ShowIcons(platform::SmallIconSizeFor(hwnd_));
+}
 void Form1::OnRntyaHensyuu() {
     if (!form2_) form2_ = std::make_unique<launcher::Form2>(prompts_, system_, launcherSubmenu_.storage());
     form2_->Show(instance_);

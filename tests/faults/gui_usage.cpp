@@ -2,6 +2,7 @@
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 
@@ -18,14 +19,25 @@ std::wstring CounterDll() {
     return self.substr(0, self.rfind(L'\\')) + L"\\faults_gui_counter.dll";
 }
 
+// The count of one kind in "kind:count kind:count ...", 0 if it is not there.
+long CountOfKind(const std::wstring& kinds, int kind) {
+    const std::wstring key = std::to_wstring(kind) + L":";
+    for (std::size_t at = 0; at < kinds.size();) {
+        const std::size_t end = std::min(kinds.find(L' ', at), kinds.size());
+        if (kinds.compare(at, key.size(), key) == 0) return std::wcstol(kinds.c_str() + at + key.size(), nullptr, 10);
+        at = end + 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string GuiUsage::Describe() const {
     char text[512];
     std::snprintf(text, sizeof text,
-                  "GDI %ld [%s], USER %ld (windows %ld, menus %ld, icons %ld), working set %lu KB, "
+                  "GDI %ld [%s] (bitmaps %ld), USER %ld (windows %ld, menus %ld, icons %ld), working set %lu KB, "
                   "pagefile %lu KB, GetGuiResources %ld/%ld",
-                  gdi, gdiKinds.c_str(), user(), windows, menus, icons, static_cast<unsigned long>(workingSet / 1024),
+                  gdi, gdiKinds.c_str(), bitmaps, user(), windows, menus, icons, static_cast<unsigned long>(workingSet / 1024),
                   static_cast<unsigned long>(pagefile / 1024), systemGdi, systemUser);
     return text;
 }
@@ -46,6 +58,7 @@ std::optional<GuiUsage> GuiCounter::Read() const {
         if (f.size() != 2) continue;
         if (f[0] == L"gdi-kinds") {
             usage.gdiKinds.assign(f[1].begin(), f[1].end());  // digits, colons and blanks
+            usage.bitmaps = CountOfKind(f[1], 9);
             continue;
         }
         const long value = std::wcstol(f[1].c_str(), nullptr, 10);

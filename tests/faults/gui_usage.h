@@ -17,6 +17,7 @@ struct GuiUsage {
     long systemGdi = 0, systemUser = 0;  // GetGuiResources, a stub that says 0 under Wine
     long gdi = 0;                        // live GDI handles of the process
     std::string gdiKinds;                // "kind:count ..." of them, for the report
+    long bitmaps = 0;                    // of them the bitmaps (kind 9 in Wine 8's table)
     long windows = 0, menus = 0, icons = 0;  // its USER objects, by kind
     SIZE_T workingSet = 0, pagefile = 0;
 

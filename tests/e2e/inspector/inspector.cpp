@@ -5,6 +5,7 @@
 
 #include <shellapi.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -111,6 +112,63 @@ std::wstring DescribeMenus() {
         // The menu window belongs to the program's UI thread, which answers from its menu loop.
         if (::SendMessageTimeoutW(hwnd, MN_GETHMENU, 0, 0, SMTO_ABORTIFHUNG, 3000, &shown))
             out += L"open\t" + Hex(reinterpret_cast<void*>(shown)) + L"\n";
+    }
+    return out;
+}
+
+std::wstring Pixel(const std::uint8_t* bgra) {
+    wchar_t buffer[12];
+    std::swprintf(buffer, 12, L"%02x%02x%02x%02x", bgra[0], bgra[1], bgra[2], bgra[3]);
+    return buffer;
+}
+
+// What a menu item's bitmap is, and what its pixels hold, read through its DIB section.
+std::wstring DescribeBitmap(HBITMAP bitmap) {
+    DIBSECTION dib{};
+    if (!bitmap || ::GetObjectW(bitmap, sizeof dib, &dib) != sizeof dib || !dib.dsBm.bmBits)
+        return L"0\t0\t0\t0\t0\t-\t-";
+    const int width = dib.dsBm.bmWidth, height = dib.dsBm.bmHeight;
+    unsigned long aboveAlpha = 0, visible = 0;
+    const auto* bits = static_cast<const std::uint8_t*>(dib.dsBm.bmBits);
+    std::wstring centre = L"-", corner = L"-";
+    if (dib.dsBm.bmBitsPixel == 32) {
+        for (int i = 0; i < width * height; ++i) {
+            const std::uint8_t* p = bits + 4 * i;
+            if (p[0] > p[3] || p[1] > p[3] || p[2] > p[3]) ++aboveAlpha;
+            if (p[3] != 0) ++visible;
+        }
+        // Rows as they lie in memory: the first is the top one of a top-down DIB.
+        centre = Pixel(bits + 4 * ((height / 2) * width + width / 2));
+        corner = Pixel(bits);
+    }
+    return Number(dib.dsBm.bmBitsPixel) + L"\t" + Number(static_cast<unsigned long>(width)) + L"\t" +
+           Number(static_cast<unsigned long>(height)) + L"\t" + Number(aboveAlpha) + L"\t" + Number(visible) + L"\t" + centre + L"\t" + corner;
+}
+
+void DescribeItemBitmaps(HMENU menu, std::wstring& out) {
+    const int count = ::GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_BITMAP;
+        if (!::GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info)) continue;
+        if (info.hSubMenu) {
+            DescribeItemBitmaps(info.hSubMenu, out);
+            continue;
+        }
+        out += L"bitmap\t" + Number(info.wID) + L"\t" + Hex(info.hbmpItem) + L"\t" +
+               DescribeBitmap(info.hbmpItem) + L"\n";
+    }
+}
+
+std::wstring DescribeMenuBitmaps() {
+    std::wstring out;
+    for (const HWND hwnd : OwnTopLevelWindows()) {
+        if (ClassOf(hwnd) != core::kMainWindowClass) continue;
+        const HMENU bar = ::GetMenu(hwnd);
+        const HMENU popup = bar ? ::GetSubMenu(bar, 0) : nullptr;
+        if (popup) DescribeItemBitmaps(popup, out);
+        break;
     }
     return out;
 }
@@ -225,6 +283,10 @@ __declspec(dllexport) DWORD WINAPI WatchTrayCalls(LPVOID logPath) {
 
 __declspec(dllexport) DWORD WINAPI InspectMenus(LPVOID outputPath) {
     return WriteWholeFile(static_cast<const wchar_t*>(outputPath), DescribeMenus()) ? 0 : 1;
+}
+
+__declspec(dllexport) DWORD WINAPI InspectMenuBitmaps(LPVOID outputPath) {
+    return WriteWholeFile(static_cast<const wchar_t*>(outputPath), DescribeMenuBitmaps()) ? 0 : 1;
 }
 
 __declspec(dllexport) DWORD WINAPI InspectMessageBoxes(LPVOID outputPath) {

@@ -14,6 +14,15 @@ namespace inspector {
 //   open   <handle shown by a visible popup menu window>
 inline constexpr char kInspectMenus[] = "InspectMenus";
 
+// Reads the bitmap beside each command item of the main window's menu tree (hbmpItem),
+// through its DIB section:
+//   bitmap  <id>  <handle, 0 for none>  <bits per pixel>  <width>  <height>
+//           <pixels with a colour channel above their alpha>  <pixels with alpha>
+//           <centre pixel>  <top-left pixel>
+// A pixel is eight hex digits: blue, green, red, alpha as the bytes lie; "-" where the
+// bitmap is not a 32-bit DIB section (and zeros for the numbers without one).
+inline constexpr char kInspectMenuBitmaps[] = "InspectMenuBitmaps";
+
 // Reads every visible message box (#32770) of the process:
 //   box  <hwnd>  <none|error|warning|information|question|other>
 inline constexpr char kInspectMessageBoxes[] = "InspectMessageBoxes";

@@ -121,6 +121,15 @@ std::optional<MenuSnapshot> Pokomaru::ReadMenus() {
     return menus;
 }
 
+std::optional<std::map<unsigned, ItemBitmap>> Pokomaru::ReadMenuBitmaps() {
+    const Inspector* in = inspector();
+    if (!in) return std::nullopt;
+    const auto text = in->Run(inspector::kInspectMenuBitmaps, folder());
+    auto bitmaps = text ? ParseMenuBitmaps(*text) : std::nullopt;
+    if (!bitmaps) ADD_FAILURE() << "the inspector could not read the menu's bitmaps";
+    return bitmaps;
+}
+
 bool Pokomaru::Choose(const std::vector<std::wstring>& captionPath) {
     const HWND menu = WaitForPopupMenu(pid());
     const std::optional<MenuSnapshot> menus = ReadMenus();

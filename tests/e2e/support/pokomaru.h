@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 
 #include "core/program_identity.h"
 #include "support/inspector_client.h"
+#include "support/menu_bitmaps.h"
 #include "support/menu_snapshot.h"
 #include "support/message_box.h"
 #include "support/polling.h"
@@ -76,6 +78,8 @@ public:
     HWND OpenMenuWith(UINT mouseMessage, milliseconds timeout = kDefaultTimeout);
     // The menu tree of Form1 and what the open popup windows show, read in-process.
     std::optional<MenuSnapshot> ReadMenus();
+    // The bitmap beside each command item of the menu tree, by command id, read in-process.
+    std::optional<std::map<unsigned, ItemBitmap>> ReadMenuBitmaps();
     // With the tray menu open: chooses the item by keyboard (see ChooseMenuItem).
     bool Choose(const std::vector<std::wstring>& captionPath);
     // From now on, logs the program's own Shell_NotifyIconA calls with the shell's answers
