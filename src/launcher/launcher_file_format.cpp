@@ -1,5 +1,7 @@
 #include "launcher/launcher_file_format.h"
 
+#include <algorithm>
+
 namespace launcher {
 
 namespace {
@@ -35,6 +37,30 @@ std::vector<FilePair> ParseLauncherFile(std::string_view bytes) {
         pairs.push_back(std::move(pair));
     }
     return pairs;
+}
+
+std::string ReadLauncherBytes(const std::function<std::size_t(char*, std::size_t)>& read) {
+    // A Data.dat of eight short pairs fits the first piece.
+    constexpr std::size_t kFirstPiece = 4096;
+    constexpr std::size_t kLargestPiece = 65536;
+    std::string bytes;
+    std::size_t lineEnds = 0;
+    std::size_t piece = kFirstPiece;
+    while (bytes.size() < kMaxLauncherFileBytes) {
+        const std::size_t start = bytes.size();
+        const std::size_t wanted = std::min(piece, kMaxLauncherFileBytes - start);
+        bytes.resize(start + wanted);
+        const std::size_t got = std::min(read(bytes.data() + start, wanted), wanted);
+        bytes.resize(start + got);
+        if (got == 0) break;
+        // Lines end at CR alone as far as the parser is concerned: once sixteen have, it
+        // looks at nothing after them.
+        lineEnds += static_cast<std::size_t>(
+            std::count(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), kCR));
+        if (lineEnds >= 2 * kSlotCount) break;
+        piece = std::min(piece * 2, kLargestPiece);
+    }
+    return bytes;
 }
 
 std::string FormatLauncherFile(const std::array<FilePair, kSlotCount>& pairs) {

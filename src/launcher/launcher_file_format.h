@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,13 @@ struct FilePair {
 // lone CR; nothing is trimmed. A file that ends after a name line gives that name with
 // an empty path. Lines after the sixteenth are never looked at.
 std::vector<FilePair> ParseLauncherFile(std::string_view bytes);
+
+// Reads a file for ParseLauncherFile: in growing pieces, and only until the sixteenth line
+// has ended (or the file has, or kMaxLauncherFileBytes are in), so that a huge file costs a
+// right press what its first lines take. read(buffer, size) fills at most size bytes and
+// answers how many, 0 at the end or on an error. Parsing the result gives the same pairs as
+// parsing the whole file.
+std::string ReadLauncherBytes(const std::function<std::size_t(char*, std::size_t)>& read);
 
 // The sixteen lines, each with its CR LF.
 std::string FormatLauncherFile(const std::array<FilePair, kSlotCount>& pairs);

@@ -32,22 +32,12 @@ std::string ReadBounded(const std::wstring& path) {
         ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file) return {};  // missing or unreadable: no pairs
-    LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0) return {};
-    const auto wanted = static_cast<unsigned long long>(size.QuadPart);
-    std::string bytes(wanted < kMaxLauncherFileBytes ? static_cast<std::size_t>(wanted) : kMaxLauncherFileBytes,
-                      '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
+    return ReadLauncherBytes([&file](char* buffer, std::size_t size) -> std::size_t {
         DWORD read = 0;
-        if (!::ReadFile(file.get(), bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled),
-                        &read, nullptr) ||
-            read == 0)
-            break;  // the end, or a read error: what came so far is what the file holds
-        filled += read;
-    }
-    bytes.resize(filled);
-    return bytes;
+        // The end, or a read error: what came so far is what the file holds.
+        if (!::ReadFile(file.get(), buffer, static_cast<DWORD>(size), &read, nullptr)) return 0;
+        return read;
+    });
 }
 
 // The path in bytes of the code page; for a character the page cannot hold, the

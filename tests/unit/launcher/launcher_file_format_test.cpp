@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <string>
@@ -75,6 +76,54 @@ TEST(ParseLauncherFileTest, AMultiMegabyteFileIsReadInBoundedTime) {
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_LE(pairs.size(), kSlotCount);
         EXPECT_LT(took, std::chrono::milliseconds(200));
+    }
+}
+
+// A file handed out in pieces of a fixed size, counting what was taken.
+struct PiecewiseFile {
+    std::string bytes;
+    std::size_t pieceSize;
+    std::size_t taken = 0;
+
+    std::size_t Read(char* buffer, std::size_t size) {
+        const std::size_t n = std::min({size, pieceSize, bytes.size() - taken});
+        std::copy_n(bytes.data() + taken, n, buffer);
+        taken += n;
+        return n;
+    }
+};
+
+TEST(ReadLauncherBytesTest, ReadsWhatTheParserTakesAndNoMore) {
+    const std::string sixteen = Repeat("name\r\nC:\\p.exe\r\n", 8);
+    // Garbage with a CR every 256 bytes, as in a random file.
+    std::string garbage = Repeat(std::string(255, 'g') + "\r", 200000);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t mostTaken;  // what the read may take of the file
+    };
+    const std::vector<Case> cases = {
+        {"an ordinary file", sixteen, sixteen.size()},
+        {"lines after the sixteenth", sixteen + Repeat("more\r\n", 50000), 4096},
+        {"a 50 MB file of short lines", garbage, 8192},
+        {"a lone CR ends a line", Repeat("n\rp\r", 8) + "after", 4096},
+        {"fewer lines than sixteen, then the end", "a\r\nb\r\nc", 10},
+        {"overlong lines", Repeat(std::string(kMaxLineBytes + 5, 'x') + "\r\n", 20),
+         16 * (kMaxLineBytes + 7) + 65536},
+        {"no line end at all", std::string(3 * kMaxLauncherFileBytes, 'z'), kMaxLauncherFileBytes},
+        {"an empty file", "", 0},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 20}) {
+            if (pieceSize == 1 && c.bytes.size() > 100000) continue;  // slow, and says nothing new
+            SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(pieceSize));
+            PiecewiseFile file{c.bytes, pieceSize};
+            const std::string read =
+                ReadLauncherBytes([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); });
+            EXPECT_EQ(ParseLauncherFile(read), ParseLauncherFile(c.bytes));
+            EXPECT_LE(file.taken, c.mostTaken);
+            EXPECT_LE(read.size(), kMaxLauncherFileBytes);
+        }
     }
 }
 
