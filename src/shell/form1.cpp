@@ -1,5 +1,6 @@
 #include "shell/form1.h"
 
+#include "core/additions.h"
 #include "core/program_identity.h"
 #include "core/tray_callback.h"
 #include "form1_ids.h"
@@ -86,6 +87,16 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         rantya_ = FindSubmenuHolding(popup_, IDM_RNTYA_HENSYUU);
         scrOnOff_ = FindSubmenuHolding(popup_, IDM_SCR_ON);
         launcherSubmenu_.Attach(popup_);
+        if constexpr (core::kProgramIconsInMenu) {
+            // The icons go in the check-mark column, as the system's own menus show them;
+            // a column of their own beside it would also shift "*****" and the editor's
+            // item, which have none.
+            MENUINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = MIM_STYLE;
+            info.dwStyle = MNS_CHECKORBMP;
+            ::SetMenuInfo(rantya_, &info);
+        }
         // Explorer sends this to every top-level window when the taskbar is made anew.
         taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
         return 0;
