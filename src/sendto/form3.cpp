@@ -1,6 +1,5 @@
 #include "sendto/form3.h"
 
-#include "platform/window_layout.h"
 #include "platform/window_ref_cast.h"
 #include "sendto/form3_layout.h"
 #include "sendto/send_to_texts.h"
@@ -53,9 +52,7 @@ void Form3::SetLines(SendToControl control, const std::vector<std::wstring>& lin
 }
 
 bool Form3::OnLoad() {
-    const platform::ScreenDpi dpi = platform::GetScreenDpi();
-    platform::PlaceWindowClient(hwnd_, kForm3Window, dpi);
-    if (!platform::CreateControls(hwnd_, kForm3Controls, dpi)) return false;
+    if (!LayOut(kForm3Window, kForm3Controls)) return false;
     logic_.Load();
     FocusControl(IDC_FORM3_FILE1);  // the first control in tab order
     return true;
