@@ -24,4 +24,21 @@ inline constexpr char kInspectMessageBoxes[] = "InspectMessageBoxes";
 // Exit code 0 once the exe's import of Shell_NotifyIconA points at the logger.
 inline constexpr char kWatchTrayCalls[] = "WatchTrayCalls";
 
+// Its parameter is "<hwnd> <from dpi> <to dpi>" (hexadecimal, decimal, decimal), not a
+// file: sends the window WM_DPICHANGED for the new DPI, with a suggested rectangle that
+// keeps its top-left corner and scales its size by to / from, as the system suggests one
+// when a window moves to a monitor of that DPI. Exit code 0 once the window has had it.
+inline constexpr char kSendDpiChanged[] = "SendDpiChanged";
+
+// Reads the font of every child of the process's visible dialogs (#32770):
+//   font  <hwnd of the dialog>  <control id>  <lfHeight, 0 for no font>  <face>
+inline constexpr char kInspectControlFonts[] = "InspectControlFonts";
+
+// Reads how the process meets DPI: the awareness of a new thread (the process's
+// default) and of the main window, each -1 where the system has no function to tell:
+//   awareness  <thread|window>  <0 unaware|1 system|2 per monitor>  <1 if per monitor v2>
+// and whether the system knows the per-monitor v2 context at all:
+//   v2context  <0|1>
+inline constexpr char kInspectDpiAwareness[] = "InspectDpiAwareness";
+
 }  // namespace inspector

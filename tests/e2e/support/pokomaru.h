@@ -42,6 +42,22 @@ struct TrayCall {
     bool accepted = false;  // the shell's answer
 };
 
+// The font a control of a dialog uses, as the inspector read it.
+struct ControlFont {
+    int id = 0;
+    long height = 0;  // lfHeight: minus the character height in pixels; 0 for no font
+    std::wstring face;
+};
+
+// How the program's process meets DPI (-1: the system has no function to tell).
+struct DpiAwareness {
+    int process = -1;  // a new thread's: 0 unaware, 1 system, 2 per monitor
+    bool processPerMonitorV2 = false;
+    int mainWindow = -1;
+    bool mainWindowPerMonitorV2 = false;
+    bool systemKnowsPerMonitorV2 = false;  // Wine 8 does not: its per-monitor is v1's
+};
+
 class Pokomaru {
 public:
     // How far Start follows the program before it hands it to the test.
@@ -86,6 +102,12 @@ public:
     std::vector<TrayCall> TrayCalls() const;
     // A message box of this program, icon included.
     std::optional<MessageBoxFacts> ReadMessageBox(HWND box);
+    // Sends the window WM_DPICHANGED in the program's process, as a move from a monitor
+    // of fromDpi to one of toDpi does (a rectangle cannot travel between processes).
+    bool SendDpiChange(HWND window, int fromDpi, int toDpi);
+    // The font of each child of the program's dialog window, read in-process.
+    std::optional<std::vector<ControlFont>> ReadControlFonts(HWND dialog);
+    std::optional<DpiAwareness> ReadDpiAwareness();
 
 private:
     Pokomaru(ChildProcess process, std::wstring exe, HWND form1)
