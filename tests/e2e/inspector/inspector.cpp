@@ -197,37 +197,6 @@ std::wstring DescribeControlFonts() {
     return out;
 }
 
-// user32's DPI functions by name: this DLL, like the program, runs on systems without them.
-template <typename Fn>
-Fn User32Function(const char* name) {
-    const HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
-    return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(::GetProcAddress(user32, name)));
-}
-
-std::wstring DescribeDpiAwareness() {
-    using Context = HANDLE;
-    const auto threadContext = User32Function<Context(WINAPI*)()>("GetThreadDpiAwarenessContext");
-    const auto windowContext = User32Function<Context(WINAPI*)(HWND)>("GetWindowDpiAwarenessContext");
-    const auto awarenessOf = User32Function<int(WINAPI*)(Context)>("GetAwarenessFromDpiAwarenessContext");
-    const auto equal = User32Function<BOOL(WINAPI*)(Context, Context)>("AreDpiAwarenessContextsEqual");
-    const auto perMonitorV2 = reinterpret_cast<Context>(static_cast<INT_PTR>(-4));
-    const auto line = [&](const wchar_t* what, Context context) {
-        const int awareness = context && awarenessOf ? awarenessOf(context) : -1;
-        const bool v2 = context && equal && equal(context, perMonitorV2);
-        return std::wstring(L"awareness\t") + what + L"\t" + std::to_wstring(awareness) + L"\t" +
-               (v2 ? L"1" : L"0") + L"\n";
-    };
-    std::wstring out = line(L"thread", threadContext ? threadContext() : nullptr);
-    HWND mainWindow = nullptr;
-    for (const HWND hwnd : OwnTopLevelWindows())
-        if (ClassOf(hwnd) == core::kMainWindowClass) mainWindow = hwnd;
-    out += line(L"window", windowContext && mainWindow ? windowContext(mainWindow) : nullptr);
-    // Systems before per-monitor v2 (and Wine 8) call its context invalid.
-    const bool knowsV2 = awarenessOf && awarenessOf(perMonitorV2) == 2;
-    out += std::wstring(L"v2context\t") + (knowsV2 ? L"1" : L"0") + L"\n";
-    return out;
-}
-
 }  // namespace
 
 extern "C" {
@@ -253,11 +222,6 @@ __declspec(dllexport) DWORD WINAPI SendDpiChanged(LPVOID parameter) {
 __declspec(dllexport) DWORD WINAPI InspectControlFonts(LPVOID outputPath) {
     return WriteWholeFile(static_cast<const wchar_t*>(outputPath), DescribeControlFonts()) ? 0 : 1;
 }
-
-__declspec(dllexport) DWORD WINAPI InspectDpiAwareness(LPVOID outputPath) {
-    return WriteWholeFile(static_cast<const wchar_t*>(outputPath), DescribeDpiAwareness()) ? 0 : 1;
-}
-
 
 __declspec(dllexport) DWORD WINAPI WatchTrayCalls(LPVOID logPath) {
     if (g_realShellNotifyIconA) return 0;  // watching already

@@ -34,11 +34,4 @@ inline constexpr char kSendDpiChanged[] = "SendDpiChanged";
 //   font  <hwnd of the dialog>  <control id>  <lfHeight, 0 for no font>  <face>
 inline constexpr char kInspectControlFonts[] = "InspectControlFonts";
 
-// Reads how the process meets DPI: the awareness of a new thread (the process's
-// default) and of the main window, each -1 where the system has no function to tell:
-//   awareness  <thread|window>  <0 unaware|1 system|2 per monitor>  <1 if per monitor v2>
-// and whether the system knows the per-monitor v2 context at all:
-//   v2context  <0|1>
-inline constexpr char kInspectDpiAwareness[] = "InspectDpiAwareness";
-
 }  // namespace inspector

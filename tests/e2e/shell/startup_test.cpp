@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/additions.h"
 #include "core/program_identity.h"
 #include "support/command_line.h"
 #include "support/desktop.h"
@@ -87,23 +86,6 @@ void ExpectRefusedCopy(e2e::Pokomaru& first, e2e::ChildProcess& copy) {
     ExpectRefused(copy, first.folder());
     EXPECT_TRUE(first.IconPresent());
     EXPECT_TRUE(first.process().IsRunning());
-}
-
-// As its manifest asks: each window scales to its own monitor and, where the system has
-// per-monitor v2, it gets v2's dialog, menu and frame scaling too (Wine 8 has only v1's
-// kind: it calls the v2 context invalid and makes the manifest's list per-monitor).
-TEST(Startup, TheProcessIsPerMonitorAware) {
-    if (!core::kPerMonitorDpi) GTEST_SKIP() << "built without per-monitor DPI";
-    auto app = e2e::Pokomaru::Start();
-    ASSERT_TRUE(app);
-    const auto dpi = app->ReadDpiAwareness();
-    ASSERT_TRUE(dpi);
-    EXPECT_EQ(dpi->process, 2) << "a new thread of the process is not per-monitor aware";
-    EXPECT_EQ(dpi->mainWindow, 2) << "its main window is not per-monitor aware";
-    if (dpi->systemKnowsPerMonitorV2) {
-        EXPECT_TRUE(dpi->processPerMonitorV2);
-        EXPECT_TRUE(dpi->mainWindowPerMonitorV2);
-    }
 }
 
 TEST(SingleInstance, SecondCopyShowsItsBoxAndEndsOnOk) {

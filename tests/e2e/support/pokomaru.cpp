@@ -209,28 +209,4 @@ std::optional<std::vector<ControlFont>> Pokomaru::ReadControlFonts(HWND dialog) 
     return fonts;
 }
 
-std::optional<DpiAwareness> Pokomaru::ReadDpiAwareness() {
-    const Inspector* in = inspector();
-    const auto text = in ? in->Run(inspector::kInspectDpiAwareness, folder()) : std::nullopt;
-    if (!text) {
-        ADD_FAILURE() << "the inspector could not read the DPI awareness";
-        return std::nullopt;
-    }
-    DpiAwareness found;
-    for (const std::wstring& line : Lines(*text)) {
-        const std::vector<std::wstring> f = Fields(line);
-        if (f.size() == 2 && f[0] == L"v2context") found.systemKnowsPerMonitorV2 = f[1] == L"1";
-        if (f.size() != 4 || f[0] != L"awareness") continue;
-        const int awareness = static_cast<int>(std::wcstol(f[2].c_str(), nullptr, 10));
-        if (f[1] == L"thread") {
-            found.process = awareness;
-            found.processPerMonitorV2 = f[3] == L"1";
-        } else if (f[1] == L"window") {
-            found.mainWindow = awareness;
-            found.mainWindowPerMonitorV2 = f[3] == L"1";
-        }
-    }
-    return found;
-}
-
 }  // namespace e2e

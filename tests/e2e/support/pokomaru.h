@@ -49,15 +49,6 @@ struct ControlFont {
     std::wstring face;
 };
 
-// How the program's process meets DPI (-1: the system has no function to tell).
-struct DpiAwareness {
-    int process = -1;  // a new thread's: 0 unaware, 1 system, 2 per monitor
-    bool processPerMonitorV2 = false;
-    int mainWindow = -1;
-    bool mainWindowPerMonitorV2 = false;
-    bool systemKnowsPerMonitorV2 = false;  // Wine 8 does not: its per-monitor is v1's
-};
-
 class Pokomaru {
 public:
     // How far Start follows the program before it hands it to the test.
@@ -107,7 +98,6 @@ public:
     bool SendDpiChange(HWND window, int fromDpi, int toDpi);
     // The font of each child of the program's dialog window, read in-process.
     std::optional<std::vector<ControlFont>> ReadControlFonts(HWND dialog);
-    std::optional<DpiAwareness> ReadDpiAwareness();
 
 private:
     Pokomaru(ChildProcess process, std::wstring exe, HWND form1)
