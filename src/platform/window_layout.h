@@ -1,5 +1,5 @@
 // Editor windows made from layout tables in twips (1/1440 inch), converted to pixels at
-// the screen's DPI when the window is made.
+// the window's DPI when it is made, and again when that DPI changes.
 #pragma once
 
 #include <windows.h>
