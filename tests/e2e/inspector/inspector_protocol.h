@@ -25,9 +25,10 @@ inline constexpr char kInspectMessageBoxes[] = "InspectMessageBoxes";
 inline constexpr char kWatchTrayCalls[] = "WatchTrayCalls";
 
 // Its parameter is "<hwnd> <from dpi> <to dpi>" (hexadecimal, decimal, decimal), not a
-// file: sends the window WM_DPICHANGED for the new DPI, with a suggested rectangle that
+// file: gives the window WM_DPICHANGED for the new DPI, with a suggested rectangle that
 // keeps its top-left corner and scales its size by to / from, as the system suggests one
-// when a window moves to a monitor of that DPI. Exit code 0 once the window has had it.
+// when a window moves to a monitor of that DPI. Exit code 0 once the window's thread has
+// handled it.
 inline constexpr char kSendDpiChanged[] = "SendDpiChanged";
 
 // Reads the font of every child of the process's visible dialogs (#32770):
