@@ -18,5 +18,12 @@ function(pokomaru_write_additions dir)
   endforeach()
   configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../src/core/additions.h.in"
                  "${dir}/core/additions.h" @ONLY)
-  set(POKOMARU_DPI_AWARENESS "" PARENT_SCOPE)
+  # Windows 10 1703 and later take per-monitor v2, 1607 the per-monitor v1 after it (both
+  # send the editors their DPI changes); with this element there they ignore dpiAware,
+  # which stays for Windows 7 and 8: system-aware.
+  if(POKOMARU_PER_MONITOR_DPI)
+    set(POKOMARU_DPI_AWARENESS "\n      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>" PARENT_SCOPE)
+  else()
+    set(POKOMARU_DPI_AWARENESS "" PARENT_SCOPE)
+  endif()
 endfunction()

@@ -11,7 +11,6 @@
 #include "launcher/launcher_texts.h"
 #include "launcher/row_bands.h"
 #include "platform/input_box.h"
-#include "platform/window_layout.h"
 
 namespace launcher {
 
@@ -67,9 +66,7 @@ bool Form2::OnLoad() {
     ::SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     ::SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 
-    const platform::ScreenDpi dpi = platform::GetScreenDpi();
-    platform::PlaceWindowClient(hwnd_, kForm2Window, dpi);
-    if (!platform::CreateControls(hwnd_, kForm2Controls, dpi)) return false;
+    if (!LayOut(kForm2Window, kForm2Controls)) return false;
     for (int i = 0; i < static_cast<int>(kSlotCount); ++i)
         ::SendDlgItemMessageW(hwnd_, IDC_FORM2_RTEXT_0 + i, EM_LIMITTEXT, kMaxTextChars, 0);
 

@@ -3,9 +3,29 @@
 
 #include <windows.h>
 
+#include "platform/unique_handle.h"
+
 namespace platform {
 
 inline constexpr wchar_t kDialogFontName[] = L"MS UI Gothic";
 inline constexpr WORD kDialogFontPoints = 9;
+
+struct FontTraits {
+    using Handle = HFONT;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { ::DeleteObject(h); }
+};
+using UniqueFont = UniqueHandle<FontTraits>;
+
+// The dialog font for a window shown at that DPI, made as the dialog manager makes the
+// font a template names. Null if the system refused it.
+UniqueFont MakeDialogFont(int dpi);
+
+// A font's dialog base units, as the dialog manager derives them: the average width of
+// the Latin letters and the character height, in pixels.
+struct DialogBaseUnits {
+    int x = 0, y = 0;
+};
+DialogBaseUnits BaseUnitsOf(HFONT font);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/additions.h"
+#include "platform/dpi_functions.h"
 #include "platform/fatal_error.h"
 #include "platform/hidden_owner_window.h"
 #include "platform/modeless_windows.h"
@@ -79,7 +80,34 @@ void EditorWindow::FocusControl(int id) {
     ::SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
 }
 
-INT_PTR EditorWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM) {
+bool EditorWindow::LayOut(const WindowLayout& window, std::span<const ControlLayout> controls) {
+    layout_ = &window;
+    controls_ = controls;
+    font_.reset();
+    dpi_ = GetScreenDpi();
+    if (core::kPerMonitorDpi) {
+        LeaveDpiChangesToTheDialog(hwnd_);
+        const int dpi = WindowDpi(hwnd_);
+        dpi_ = {dpi, dpi};
+    }
+    PlaceWindowClient(hwnd_, window, dpi_);
+    // Its place may lie on a monitor of another DPI: then it was laid out for that one
+    // meanwhile, and dpi_ and font_ are that monitor's.
+    if (!CreateControls(hwnd_, controls, dpi_)) return false;
+    if (font_) RelayControls(hwnd_, controls, dpi_, font_.get());
+    return true;
+}
+
+void EditorWindow::OnDpiChanged(ScreenDpi dpi, const RECT& suggested) {
+    UniqueFont font = MakeDialogFont(dpi.y);
+    if (!font) return;  // the old layout stays, still usable
+    dpi_ = dpi;
+    PlaceWindowAt(hwnd_, suggested, ClientSize(*layout_, dpi));
+    RelayControls(hwnd_, controls_, dpi, font.get());
+    font_ = std::move(font);  // no control uses the old one any more
+}
+
+INT_PTR EditorWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_INITDIALOG: {
         TopLevelWindowCreated();  // the process now lives until this window goes too
@@ -114,9 +142,14 @@ INT_PTR EditorWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM) {
             return TRUE;
         }
         break;
+    case WM_DPICHANGED:
+        if (!core::kPerMonitorDpi || !layout_) return FALSE;
+        OnDpiChanged({LOWORD(wParam), HIWORD(wParam)}, *reinterpret_cast<const RECT*>(lParam));
+        return TRUE;
 
     case WM_NCDESTROY:
         RemoveModelessWindow(hwnd_);
+        font_.reset();  // its controls are gone
         // What the logic holds stays until the next opening: a handler may still be on
         // the stack, having closed the window.
         TopLevelWindowDestroyed();

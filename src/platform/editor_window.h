@@ -6,13 +6,16 @@
 
 #include <windows.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/window_ref.h"
 #include "platform/dropped_files.h"
 #include "platform/dialog_class.h"
+#include "platform/dialog_font.h"
 #include "platform/unique_handle.h"
+#include "platform/window_layout.h"
 #include "platform/window_ref_cast.h"
 
 namespace platform {
@@ -44,6 +47,11 @@ protected:
 
     void Unload();
 
+    // Places the window and makes its controls from the tables, at the window's DPI; they
+    // are laid out again from the same tables when that DPI changes. False if a control
+    // could not be made. The tables must outlive the window.
+    bool LayOut(const WindowLayout& window, std::span<const ControlLayout> controls);
+
     HWND Control(int id) const { return ::GetDlgItem(hwnd_, id); }
     std::wstring ControlText(int id) const;
     // Set only while the window that started the running handler is still open.
@@ -66,6 +74,7 @@ private:
     class HandlerScope;
 
     INT_PTR HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    void OnDpiChanged(ScreenDpi dpi, const RECT& suggested);
 
     std::wstring_view caption_;
     UniqueWindow owner_;  // hidden; keeps the window off the taskbar
@@ -75,6 +84,13 @@ private:
     // Set while this base is destroyed: what derived from it is gone, and the window's
     // last messages must not reach it.
     bool destroying_ = false;
+
+    // What LayOut was given, and the DPI it last laid the window out at.
+    const WindowLayout* layout_ = nullptr;
+    std::span<const ControlLayout> controls_;
+    ScreenDpi dpi_;
+    // The controls' font once the DPI has changed; before that, the dialog's own.
+    UniqueFont font_;
 };
 
 }  // namespace platform

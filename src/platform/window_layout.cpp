@@ -114,6 +114,38 @@ void PlaceWindowClient(HWND window, const WindowLayout& layout, ScreenDpi dpi) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+SIZE ClientSize(const WindowLayout& layout, ScreenDpi dpi) {
+    // As PlaceWindowClient converts both edges.
+    return {TwipsToPixels(layout.left + layout.clientWidth, dpi.x) - TwipsToPixels(layout.left, dpi.x),
+            TwipsToPixels(layout.top + layout.clientHeight, dpi.y) - TwipsToPixels(layout.top, dpi.y)};
+}
+
+void PlaceWindowAt(HWND window, const RECT& suggested, SIZE client) {
+    ::SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame as it now is, not as the metrics of the new DPI predict it: where the
+    // system does not scale it, it keeps its old size.
+    RECT outer{}, inner{};
+    ::GetWindowRect(window, &outer);
+    ::GetClientRect(window, &inner);
+    if (inner.right == client.cx && inner.bottom == client.cy) return;
+    const LONG frameWidth = (outer.right - outer.left) - inner.right;
+    const LONG frameHeight = (outer.bottom - outer.top) - inner.bottom;
+    ::SetWindowPos(window, nullptr, 0, 0, client.cx + frameWidth, client.cy + frameHeight,
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+void RelayControls(HWND window, std::span<const ControlLayout> table, ScreenDpi dpi, HFONT font) {
+    for (const auto& control : table) {
+        const HWND child = ::GetDlgItem(window, control.id);
+        if (!child) continue;
+        const RECT rc = ControlRect(control, table, dpi);
+        ::SetWindowPos(child, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+}
+
 bool CreateControls(HWND window, std::span<const ControlLayout> table, ScreenDpi dpi) {
     const auto font = static_cast<WPARAM>(::SendMessageW(window, WM_GETFONT, 0, 0));
     const auto instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(window, GWLP_HINSTANCE));

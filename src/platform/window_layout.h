@@ -1,5 +1,5 @@
 // Editor windows made from layout tables in twips (1/1440 inch), converted to pixels at
-// the screen's DPI when the window is made.
+// the window's DPI when it is made, and again when that DPI changes.
 #pragma once
 
 #include <windows.h>
@@ -54,6 +54,17 @@ RECT KeepInsideWorkArea(RECT window);
 
 // Sizes and moves the window so that its client area is the layout's, kept on screen.
 void PlaceWindowClient(HWND window, const WindowLayout& layout, ScreenDpi dpi);
+
+// The layout's client area in pixels at that DPI.
+SIZE ClientSize(const WindowLayout& layout, ScreenDpi dpi);
+
+// Gives the window the place the system suggests for a new DPI, then, where its client
+// area there is not client, sizes it to client with its top-left corner kept: the
+// layout decides the size, the system the place.
+void PlaceWindowAt(HWND window, const RECT& suggested, SIZE client);
+
+// Moves and sizes each control of the table again at that DPI and gives it font.
+void RelayControls(HWND window, std::span<const ControlLayout> table, ScreenDpi dpi, HFONT font);
 
 // Creates the controls in table order, which is the tab order, each with the window's
 // font. False if the system refused one.

@@ -1,7 +1,6 @@
 #include "sendto/form3.h"
 
 #include "core/additions.h"
-#include "platform/window_layout.h"
 #include "platform/window_ref_cast.h"
 #include "sendto/form3_layout.h"
 #include "sendto/send_to_texts.h"
@@ -54,9 +53,7 @@ void Form3::SetLines(SendToControl control, const std::vector<std::wstring>& lin
 }
 
 bool Form3::OnLoad() {
-    const platform::ScreenDpi dpi = platform::GetScreenDpi();
-    platform::PlaceWindowClient(hwnd_, kForm3Window, dpi);
-    if (!platform::CreateControls(hwnd_, kForm3Controls, dpi)) return false;
+    if (!LayOut(kForm3Window, kForm3Controls)) return false;
     if constexpr (core::kDroppedFiles) ::DragAcceptFiles(hwnd_, TRUE);
     logic_.Load();
     FocusControl(IDC_FORM3_FILE1);  // the first control in tab order

@@ -253,6 +253,41 @@ std::vector<std::wstring> SplitAtTabs(const std::wstring& text) {
     }
 }
 
+std::wstring DescribeControlFonts() {
+    std::wstring out;
+    for (const HWND dialog : OwnTopLevelWindows()) {
+        if (ClassOf(dialog) != L"#32770" || !::IsWindowVisible(dialog)) continue;
+        for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            const auto font = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
+            LOGFONTW log{};
+            if (!font || !::GetObjectW(font, sizeof log, &log)) log = LOGFONTW{};
+            out += L"font\t" + Hex(dialog) + L"\t" + Number(static_cast<unsigned long>(::GetDlgCtrlID(child))) +
+                   L"\t" + std::to_wstring(log.lfHeight) + L"\t" + Escaped(log.lfFaceName) + L"\n";
+        }
+    }
+    return out;
+}
+
+// The rectangle a posted WM_DPICHANGED points at: it must outlive the routine's thread.
+RECT g_suggested;
+HMODULE g_module = nullptr;
+HANDLE g_markerTaken = nullptr;
+constexpr WPARAM kMarker = 0x44504943;  // posted after a DPI change
+
+LRESULT CALLBACK WatchForMarker(int code, WPARAM removal, LPARAM message) {
+    const auto* msg = reinterpret_cast<const MSG*>(message);
+    if (code == HC_ACTION && removal == PM_REMOVE && msg->message == WM_NULL && msg->wParam == kMarker)
+        ::SetEvent(g_markerTaken);
+    return ::CallNextHookEx(nullptr, code, removal, message);
+}
+
+struct HookTraits {
+    using Handle = HHOOK;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { ::UnhookWindowsHookEx(h); }
+};
+using UniqueHook = platform::UniqueHandle<HookTraits>;
+
 }  // namespace
 
 extern "C" {
@@ -269,6 +304,40 @@ __declspec(dllexport) DWORD WINAPI PostDroppedFiles(LPVOID drop) {
         return 1;
     }
     return 0;
+}
+
+BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) g_module = module;
+    return TRUE;
+}
+
+__declspec(dllexport) DWORD WINAPI SendDpiChanged(LPVOID parameter) {
+    unsigned long window = 0;
+    int from = 0, to = 0;
+    if (std::swscanf(static_cast<const wchar_t*>(parameter), L"%lx %d %d", &window, &from, &to) != 3 || from <= 0)
+        return 1;
+    const HWND hwnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(window));
+    RECT& suggested = g_suggested;
+    if (!::GetWindowRect(hwnd, &suggested)) return 1;
+    suggested.right = suggested.left + ::MulDiv(suggested.right - suggested.left, to, from);
+    suggested.bottom = suggested.top + ::MulDiv(suggested.bottom - suggested.top, to, from);
+    // Posted, with a marker after it that the window's thread takes only once it has
+    // handled the change; waiting in a SendMessage here instead leaves Wine 8 unable to
+    // start the next remote thread now and then.
+    const DWORD thread = ::GetWindowThreadProcessId(hwnd, nullptr);
+    const platform::UniqueKernelHandle done(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!done) return 1;
+    g_markerTaken = done.get();
+    const UniqueHook hook(::SetWindowsHookExW(WH_GETMESSAGE, &WatchForMarker, g_module, thread));
+    if (!hook) return 1;
+    if (!::PostMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested)) ||
+        !::PostMessageW(hwnd, WM_NULL, kMarker, 0))
+        return 1;
+    return ::WaitForSingleObject(done.get(), 5000) == WAIT_OBJECT_0 ? 0 : 1;
+}
+
+__declspec(dllexport) DWORD WINAPI InspectControlFonts(LPVOID outputPath) {
+    return WriteWholeFile(static_cast<const wchar_t*>(outputPath), DescribeControlFonts()) ? 0 : 1;
 }
 
 __declspec(dllexport) DWORD WINAPI WatchTrayCalls(LPVOID logPath) {

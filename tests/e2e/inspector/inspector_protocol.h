@@ -40,4 +40,15 @@ inline constexpr char kWatchTrayCalls[] = "WatchTrayCalls";
 // Exit code 0 once the message is posted; the window gives the handle back.
 inline constexpr char kPostDroppedFiles[] = "PostDroppedFiles";
 
+// Its parameter is "<hwnd> <from dpi> <to dpi>" (hexadecimal, decimal, decimal), not a
+// file: gives the window WM_DPICHANGED for the new DPI, with a suggested rectangle that
+// keeps its top-left corner and scales its size by to / from, as the system suggests one
+// when a window moves to a monitor of that DPI. Exit code 0 once the window's thread has
+// handled it.
+inline constexpr char kSendDpiChanged[] = "SendDpiChanged";
+
+// Reads the font of every child of the process's visible dialogs (#32770):
+//   font  <hwnd of the dialog>  <control id>  <lfHeight, 0 for no font>  <face>
+inline constexpr char kInspectControlFonts[] = "InspectControlFonts";
+
 }  // namespace inspector

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/additions.h"
 #include "core/program_identity.h"
 #include "support/command_line.h"
 #include "support/owners.h"
@@ -228,6 +229,28 @@ TEST_F(ExeResources, ManifestAsksForCommonControls6DpiAwarenessAndNoElevation) {
                                  std::to_string(core::kVersionMajor) + "." + std::to_string(core::kVersionMinor) +
                                  "." + std::to_string(core::kVersionPatch) + ".0\"";
     EXPECT_NE(manifest.find(identity), std::string::npos) << "no " << identity;
+}
+
+// Windows 10 1703 on takes per-monitor v2, 1607 the v1 after it; with the element there
+// both ignore dpiAware, which Windows 7 and 8 read: system-aware.
+TEST_F(ExeResources, ManifestDeclaresPerMonitorAwarenessWithTheSystemAwareFallback) {
+    const auto bytes = Bytes(MAKEINTRESOURCEW(24), 1, kNeutral);
+    const std::string manifest(bytes.begin(), bytes.end());
+    EXPECT_NE(manifest.find("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>"),
+              std::string::npos);
+    const std::string awareness =
+        "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>";
+    const std::size_t at = manifest.find(awareness);
+    if (!core::kPerMonitorDpi) {
+        EXPECT_EQ(manifest.find("dpiAwareness"), std::string::npos) << "built without per-monitor DPI";
+        return;
+    }
+    ASSERT_NE(at, std::string::npos) << manifest;
+    // Inside the same windowsSettings as dpiAware.
+    const std::size_t settings = manifest.rfind("<windowsSettings>", at);
+    EXPECT_NE(settings, std::string::npos);
+    EXPECT_LT(at, manifest.find("</windowsSettings>", settings));
+    EXPECT_LT(settings, manifest.find("<dpiAware "));
 }
 
 }  // namespace

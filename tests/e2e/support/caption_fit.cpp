@@ -21,14 +21,16 @@ std::string Utf8(const std::wstring& text) {
 
 }  // namespace
 
-std::vector<std::string> CaptionsCutOff(HWND window) {
+std::vector<std::string> CaptionsCutOff(HWND window, int dpi) {
     std::vector<std::string> cut;
     // The font the program's dialogs make from their template, made again here: a font
     // handle of another process cannot be selected.
-    const FontDc measure(platform::kDialogFontName, platform::kDialogFontPoints, DEFAULT_CHARSET);
+    const FontDc measure(platform::kDialogFontName, platform::kDialogFontPoints, DEFAULT_CHARSET, dpi);
     if (!measure) return {"the dialog font could not be made"};
     const HDC dc = measure.get();
-    const int edge = ::GetSystemMetrics(SM_CXEDGE);
+    const int screenDpi = ::GetDeviceCaps(dc, LOGPIXELSX);
+    // A button's border grows with its DPI.
+    const int edge = ::MulDiv(::GetSystemMetrics(SM_CXEDGE), dpi ? dpi : screenDpi, screenDpi);
     for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         const std::wstring cls = ClassNameOf(child);
         const std::wstring text = TextOf(child);

@@ -11,10 +11,10 @@ namespace e2e {
 class FontDc {
 public:
     // The font is made as a dialog makes the font its template names: its character height
-    // is that many points at the screen's resolution.
-    FontDc(const wchar_t* face, int points, BYTE charset)
+    // is that many points at dpi, or at the screen's resolution when dpi is 0.
+    FontDc(const wchar_t* face, int points, BYTE charset, int dpi = 0)
         : dc_(::CreateCompatibleDC(nullptr)),
-          font_(::CreateFontW(-::MulDiv(points, dc_ ? ::GetDeviceCaps(dc_.get(), LOGPIXELSY) : 96, 72),
+          font_(::CreateFontW(-::MulDiv(points, dpi ? dpi : dc_ ? ::GetDeviceCaps(dc_.get(), LOGPIXELSY) : 96, 72),
                               0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, 0, 0, PROOF_QUALITY,
                               FF_DONTCARE, face)) {
         if (dc_ && font_) old_ = ::SelectObject(dc_.get(), font_.get());

@@ -1,5 +1,8 @@
 #include "support/pokomaru.h"
 
+#include <cstdio>
+#include <cwchar>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -198,6 +201,35 @@ std::optional<MessageBoxFacts> ReadMessageBoxWithIcon(ChildProcess& owner, HWND 
         return std::nullopt;
     }
     return WithIcon(*in, box, scratchFolder);
+}
+
+bool Pokomaru::SendDpiChange(HWND window, int fromDpi, int toDpi) {
+    const Inspector* in = inspector();
+    wchar_t parameter[64];
+    std::swprintf(parameter, 64, L"%lx %d %d", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)),
+                  fromDpi, toDpi);
+    const std::optional<DWORD> code = in ? in->Call(inspector::kSendDpiChanged, parameter) : std::nullopt;
+    const bool sent = code && *code == 0;
+    if (!sent) ADD_FAILURE() << "could not send WM_DPICHANGED for " << toDpi << " dpi";
+    return sent;
+}
+
+std::optional<std::vector<ControlFont>> Pokomaru::ReadControlFonts(HWND dialog) {
+    const Inspector* in = inspector();
+    const auto text = in ? in->Run(inspector::kInspectControlFonts, folder()) : std::nullopt;
+    if (!text) {
+        ADD_FAILURE() << "the inspector could not read the controls' fonts";
+        return std::nullopt;
+    }
+    std::vector<ControlFont> fonts;
+    for (const std::wstring& line : Lines(*text)) {
+        const std::vector<std::wstring> f = Fields(line);
+        if (f.size() != 5 || f[0] != L"font") continue;
+        if (std::wcstoul(f[1].c_str(), nullptr, 16) != reinterpret_cast<UINT_PTR>(dialog)) continue;
+        fonts.push_back({static_cast<int>(std::wcstol(f[2].c_str(), nullptr, 10)),
+                         std::wcstol(f[3].c_str(), nullptr, 10), f[4]});
+    }
+    return fonts;
 }
 
 }  // namespace e2e

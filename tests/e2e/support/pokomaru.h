@@ -44,6 +44,13 @@ struct TrayCall {
     bool accepted = false;  // the shell's answer
 };
 
+// The font a control of a dialog uses, as the inspector read it.
+struct ControlFont {
+    int id = 0;
+    long height = 0;  // lfHeight: minus the character height in pixels; 0 for no font
+    std::wstring face;
+};
+
 class Pokomaru {
 public:
     // How far Start follows the program before it hands it to the test.
@@ -94,6 +101,11 @@ public:
     bool DropFiles(HWND window, POINT client, const std::vector<std::wstring>& paths);
     // A message box of this program, icon included.
     std::optional<MessageBoxFacts> ReadMessageBox(HWND box);
+    // Sends the window WM_DPICHANGED in the program's process, as a move from a monitor
+    // of fromDpi to one of toDpi does (a rectangle cannot travel between processes).
+    bool SendDpiChange(HWND window, int fromDpi, int toDpi);
+    // The font of each child of the program's dialog window, read in-process.
+    std::optional<std::vector<ControlFont>> ReadControlFonts(HWND dialog);
 
 private:
     Pokomaru(ChildProcess process, std::wstring exe, HWND form1)
