@@ -26,12 +26,13 @@ using std::chrono::milliseconds;
 
 constexpr int kCycles = 1000;
 
-// Eight registered programs; the second list keeps the first four and names other files
-// for the last four, so that every rewrite between presses changes half the icons.
+// Eight registered programs; the second list keeps the first six and names other files
+// for the last two, so that every rewrite between presses replaces two icons (each load
+// is a shell call of tens of milliseconds under Wine: more would only make the run long).
 std::string Entries(const std::wstring& folder, bool second) {
     std::string bytes;
     for (int slot = 0; slot < 8; ++slot) {
-        const std::wstring file = folder + (second && slot >= 4 ? L"\\q" : L"\\p") + std::to_wstring(slot) + L".exe";
+        const std::wstring file = folder + (second && slot >= 6 ? L"\\q" : L"\\p") + std::to_wstring(slot) + L".exe";
         bytes += "entry" + std::to_string(slot) + "\r\n" + std::string(file.begin(), file.end()) + "\r\n";
     }
     return bytes;
