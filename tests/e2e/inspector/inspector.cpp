@@ -146,6 +146,10 @@ std::wstring DescribeBitmap(HBITMAP bitmap) {
 }
 
 void DescribeItemBitmaps(HMENU menu, std::wstring& out) {
+    MENUINFO style{};
+    style.cbSize = sizeof style;
+    style.fMask = MIM_STYLE;
+    if (!::GetMenuInfo(menu, &style)) style.dwStyle = 0;
     const int count = ::GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
         MENUITEMINFOW info{};
@@ -157,7 +161,7 @@ void DescribeItemBitmaps(HMENU menu, std::wstring& out) {
             continue;
         }
         out += L"bitmap\t" + Number(info.wID) + L"\t" + Hex(info.hbmpItem) + L"\t" +
-               DescribeBitmap(info.hbmpItem) + L"\n";
+               DescribeBitmap(info.hbmpItem) + L"\t" + Number(style.dwStyle) + L"\n";
     }
 }
 

@@ -18,7 +18,7 @@ inline constexpr char kInspectMenus[] = "InspectMenus";
 // through its DIB section:
 //   bitmap  <id>  <handle, 0 for none>  <bits per pixel>  <width>  <height>
 //           <pixels with a colour channel above their alpha>  <pixels with alpha>
-//           <centre pixel>  <top-left pixel>
+//           <centre pixel>  <top-left pixel>  <style of the menu holding it>
 // A pixel is eight hex digits: blue, green, red, alpha as the bytes lie; "-" where the
 // bitmap is not a 32-bit DIB section (and zeros for the numbers without one).
 inline constexpr char kInspectMenuBitmaps[] = "InspectMenuBitmaps";

@@ -118,6 +118,9 @@ TEST_F(LauncherIcons, EachEntryShowsTheIconOfItsFileDrawnForTheMenu) {
         const auto it = opened->find(IDM_ADRESS_0 + static_cast<unsigned>(slot));
         ASSERT_NE(it, opened->end());
         const ItemBitmap& b = it->second;
+        // The icons share the check-mark column: a column of their own would also push the
+        // text of the items without one, and Wine then cuts the widest of those.
+        EXPECT_TRUE(b.menuStyle & MNS_CHECKORBMP) << std::hex << b.menuStyle;
         if (!want.icon) {
             EXPECT_EQ(b.handle, 0u);
             continue;

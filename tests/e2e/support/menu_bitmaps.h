@@ -22,6 +22,7 @@ struct ItemBitmap {
     unsigned long aboveAlpha = 0;  // pixels with a colour channel above their alpha
     unsigned long visible = 0;     // pixels with any alpha
     std::optional<Bgra> centre, corner;  // corner: the top-left pixel
+    unsigned long menuStyle = 0;         // MENUINFO.dwStyle of the menu the item sits in
 };
 
 // By command id; std::nullopt if the file is malformed.
