@@ -272,25 +272,9 @@ std::wstring DescribeControlFonts() {
     return out;
 }
 
-// The rectangle a posted WM_DPICHANGED points at: it must outlive the routine's thread.
+// The rectangle a posted WM_DPICHANGED points at: it must outlive the routine's thread,
+// and the test waits for one change to be handled before it posts the next.
 RECT g_suggested;
-HMODULE g_module = nullptr;
-HANDLE g_markerTaken = nullptr;
-constexpr WPARAM kMarker = 0x44504943;  // posted after a DPI change
-
-LRESULT CALLBACK WatchForMarker(int code, WPARAM removal, LPARAM message) {
-    const auto* msg = reinterpret_cast<const MSG*>(message);
-    if (code == HC_ACTION && removal == PM_REMOVE && msg->message == WM_NULL && msg->wParam == kMarker)
-        ::SetEvent(g_markerTaken);
-    return ::CallNextHookEx(nullptr, code, removal, message);
-}
-
-struct HookTraits {
-    using Handle = HHOOK;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { ::UnhookWindowsHookEx(h); }
-};
-using UniqueHook = platform::UniqueHandle<HookTraits>;
 
 }  // namespace
 
@@ -310,11 +294,6 @@ __declspec(dllexport) DWORD WINAPI PostDroppedFiles(LPVOID drop) {
     return 0;
 }
 
-BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
-    if (reason == DLL_PROCESS_ATTACH) g_module = module;
-    return TRUE;
-}
-
 __declspec(dllexport) DWORD WINAPI SendDpiChanged(LPVOID parameter) {
     unsigned long window = 0;
     int from = 0, to = 0;
@@ -325,19 +304,10 @@ __declspec(dllexport) DWORD WINAPI SendDpiChanged(LPVOID parameter) {
     if (!::GetWindowRect(hwnd, &suggested)) return 1;
     suggested.right = suggested.left + ::MulDiv(suggested.right - suggested.left, to, from);
     suggested.bottom = suggested.top + ::MulDiv(suggested.bottom - suggested.top, to, from);
-    // Posted, with a marker after it that the window's thread takes only once it has
-    // handled the change; waiting in a SendMessage here instead leaves Wine 8 unable to
-    // start the next remote thread now and then.
-    const DWORD thread = ::GetWindowThreadProcessId(hwnd, nullptr);
-    const platform::UniqueKernelHandle done(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    if (!done) return 1;
-    g_markerTaken = done.get();
-    const UniqueHook hook(::SetWindowsHookExW(WH_GETMESSAGE, &WatchForMarker, g_module, thread));
-    if (!hook) return 1;
-    if (!::PostMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested)) ||
-        !::PostMessageW(hwnd, WM_NULL, kMarker, 0))
-        return 1;
-    return ::WaitForSingleObject(done.get(), 5000) == WAIT_OBJECT_0 ? 0 : 1;
+    // Posted, and this thread ends at once: the test waits for the window to change. A
+    // remote thread that waits for the window's thread here (in SendMessage, or for a
+    // marker through a message hook it sets) now and then leaves Wine 8 deadlocked.
+    return ::PostMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested)) ? 0 : 1;
 }
 
 __declspec(dllexport) DWORD WINAPI InspectControlFonts(LPVOID outputPath) {

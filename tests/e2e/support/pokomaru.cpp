@@ -205,13 +205,29 @@ std::optional<MessageBoxFacts> ReadMessageBoxWithIcon(ChildProcess& owner, HWND 
 
 bool Pokomaru::SendDpiChange(HWND window, int fromDpi, int toDpi) {
     const Inspector* in = inspector();
+    RECT before{};
+    ::GetWindowRect(window, &before);
     wchar_t parameter[64];
     std::swprintf(parameter, 64, L"%lx %d %d", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)),
                   fromDpi, toDpi);
     const std::optional<DWORD> code = in ? in->Call(inspector::kSendDpiChanged, parameter) : std::nullopt;
-    const bool sent = code && *code == 0;
-    if (!sent) ADD_FAILURE() << "could not send WM_DPICHANGED for " << toDpi << " dpi";
-    return sent;
+    if (!code || *code != 0) {
+        ADD_FAILURE() << "could not send WM_DPICHANGED for " << toDpi << " dpi";
+        return false;
+    }
+    // The change is posted: handled once the window has taken its new size and its thread
+    // answers again (the whole relayout is one message, so nothing of it is left then).
+    const auto resized = [&] {
+        RECT now{};
+        return ::GetWindowRect(window, &now) && !::EqualRect(&now, &before);
+    };
+    DWORD_PTR ignored = 0;
+    if (!WaitUntil(resized, std::chrono::milliseconds{5000}) ||
+        !::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored)) {
+        ADD_FAILURE() << "the window did not take the change to " << toDpi << " dpi";
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::vector<ControlFont>> Pokomaru::ReadControlFonts(HWND dialog) {
