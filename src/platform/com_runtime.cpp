@@ -2,6 +2,7 @@
 
 #include <objbase.h>
 
+#include "platform/library_export.h"
 #include "platform/system_folder.h"
 #include "platform/unique_handle.h"
 
@@ -13,19 +14,14 @@ using CoInitializeExEntry = HRESULT(WINAPI*)(LPVOID, DWORD);
 using CoUninitializeEntry = void(WINAPI*)();
 using CoCreateInstanceEntry = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
 
-template <typename Entry>
-Entry Lookup(HMODULE library, const char* name) {
-    return reinterpret_cast<Entry>(reinterpret_cast<void (*)()>(::GetProcAddress(library, name)));
-}
-
 class ComRuntime {
 public:
     ComRuntime()
         : ole32_(LoadSystemLibrary(L"ole32.dll")) {
         if (!ole32_) return;
-        const auto initialize = Lookup<CoInitializeExEntry>(ole32_.get(), "CoInitializeEx");
-        uninitialize_ = Lookup<CoUninitializeEntry>(ole32_.get(), "CoUninitialize");
-        createInstance_ = Lookup<CoCreateInstanceEntry>(ole32_.get(), "CoCreateInstance");
+        const auto initialize = ExportOf<CoInitializeExEntry>(ole32_.get(), "CoInitializeEx");
+        uninitialize_ = ExportOf<CoUninitializeEntry>(ole32_.get(), "CoUninitialize");
+        createInstance_ = ExportOf<CoCreateInstanceEntry>(ole32_.get(), "CoCreateInstance");
         if (!initialize || !uninitialize_ || !createInstance_) return;
         // S_FALSE (already entered) needs leaving as well; RPC_E_CHANGED_MODE does not.
         entered_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));

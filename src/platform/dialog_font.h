@@ -10,13 +10,6 @@ namespace platform {
 inline constexpr wchar_t kDialogFontName[] = L"MS UI Gothic";
 inline constexpr WORD kDialogFontPoints = 9;
 
-struct FontTraits {
-    using Handle = HFONT;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { ::DeleteObject(h); }
-};
-using UniqueFont = UniqueHandle<FontTraits>;
-
 // The dialog font for a window shown at that DPI, made as the dialog manager makes the
 // font a template names. Null if the system refused it.
 UniqueFont MakeDialogFont(int dpi);

@@ -1,5 +1,6 @@
 #include "platform/dpi_functions.h"
 
+#include "platform/library_export.h"
 #include "platform/window_layout.h"
 
 namespace platform {
@@ -7,6 +8,7 @@ namespace platform {
 namespace {
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
 using SetDialogDpiChangeBehaviorFn = BOOL(WINAPI*)(HWND, int mask, int values);
 
 // DIALOG_DPI_CHANGE_BEHAVIORS: none of the dialog manager's own DPI handling.
@@ -14,24 +16,19 @@ constexpr int kDialogDpiDisableAll = 0x0001;
 
 struct DpiFunctions {
     GetDpiForWindowFn getDpiForWindow = nullptr;
+    GetSystemMetricsForDpiFn getSystemMetricsForDpi = nullptr;
     SetDialogDpiChangeBehaviorFn setDialogDpiChangeBehavior = nullptr;
 };
-
-template <typename Fn>
-Fn Lookup(HMODULE user32, const char* name) {
-    // A function pointer from FARPROC: the documented way to reach an export.
-    return user32 ? reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(::GetProcAddress(user32, name)))
-                  : nullptr;
-}
 
 const DpiFunctions& Functions() {
     // user32 is linked in, so it stays loaded for the life of the process.
     static const DpiFunctions functions = [] {
         const HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
         DpiFunctions f;
-        f.getDpiForWindow = Lookup<GetDpiForWindowFn>(user32, "GetDpiForWindow");
+        f.getDpiForWindow = ExportOf<GetDpiForWindowFn>(user32, "GetDpiForWindow");
+        f.getSystemMetricsForDpi = ExportOf<GetSystemMetricsForDpiFn>(user32, "GetSystemMetricsForDpi");
         f.setDialogDpiChangeBehavior =
-            Lookup<SetDialogDpiChangeBehaviorFn>(user32, "SetDialogDpiChangeBehavior");
+            ExportOf<SetDialogDpiChangeBehaviorFn>(user32, "SetDialogDpiChangeBehavior");
         return f;
     }();
     return functions;
@@ -43,6 +40,14 @@ int WindowDpi(HWND window) {
     if (const auto getDpi = Functions().getDpiForWindow)
         if (const UINT dpi = getDpi(window)) return static_cast<int>(dpi);
     return GetScreenDpi().y;
+}
+
+int SmallIconSizeFor(HWND window) {
+    const DpiFunctions& f = Functions();
+    if (f.getDpiForWindow && f.getSystemMetricsForDpi)
+        if (const UINT dpi = f.getDpiForWindow(window))
+            if (const int size = f.getSystemMetricsForDpi(SM_CXSMICON, dpi); size > 0) return size;
+    return ::GetSystemMetrics(SM_CXSMICON);
 }
 
 void LeaveDpiChangesToTheDialog(HWND dialog) {

@@ -10,6 +10,10 @@ namespace platform {
 // otherwise the screen's.
 int WindowDpi(HWND window);
 
+// SM_CXSMICON at the window's DPI where the system can say (Windows 10 1607 and later),
+// else at the system's DPI.
+int SmallIconSizeFor(HWND window);
+
 // Keeps the dialog manager from rescaling the dialog, its font and its controls when its
 // DPI changes: the window lays itself out again from its own table. Nothing where the
 // dialog manager does not scale dialogs.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/gdi_selection.h"
+
 namespace platform {
 
 namespace {
@@ -31,24 +33,8 @@ UniqueBitmap TopDownDib(int size, std::uint8_t fill, Bgra*& bits) {
     return bitmap;
 }
 
-// The bitmap selected into the DC for as long as this lives; the DC's own one back after.
-class Selection {
-public:
-    Selection(HDC dc, HBITMAP bitmap) : dc_(dc), old_(::SelectObject(dc, bitmap)) {}
-    ~Selection() {
-        if (old_) ::SelectObject(dc_, old_);
-    }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-    explicit operator bool() const noexcept { return old_ != nullptr && old_ != HGDI_ERROR; }
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
 bool Draw(HDC dc, HBITMAP into, HICON icon, int size, UINT what) {
-    const Selection selected(dc, into);
+    const GdiSelection selected(dc, into);
     if (!selected) return false;
     const bool drawn = ::DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, what) != FALSE;
     ::GdiFlush();  // the bits are read directly next

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/com_runtime.h"
+#include "platform/library_export.h"
 #include "platform/system_folder.h"
 #include "platform/unique_handle.h"
 
@@ -23,8 +24,7 @@ using OpenFileNameEntry = BOOL(WINAPI*)(LPOPENFILENAMEW);
 OpenFileNameEntry GetOpenFileNameEntry() {
     static const UniqueLibrary library(LoadSystemLibrary(L"comdlg32.dll"));
     if (!library) return nullptr;
-    return reinterpret_cast<OpenFileNameEntry>(reinterpret_cast<void (*)()>(
-        ::GetProcAddress(library.get(), "GetOpenFileNameW")));
+    return ExportOf<OpenFileNameEntry>(library.get(), "GetOpenFileNameW");
 }
 }  // namespace
 

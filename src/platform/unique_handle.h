@@ -120,6 +120,7 @@ using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits<Pointer>>;
 using UniqueArgv = UniqueLocalMemory<LPWSTR*>;
 using UniqueIcon = UniqueHandle<IconTraits>;
 using UniqueBitmap = UniqueHandle<GdiObjectTraits<HBITMAP>>;
+using UniqueFont = UniqueHandle<GdiObjectTraits<HFONT>>;
 using UniqueMemoryDc = UniqueHandle<MemoryDcTraits>;
 using UniqueMenu = UniqueHandle<MenuTraits>;
 using UniqueWindow = UniqueHandle<WindowTraits>;

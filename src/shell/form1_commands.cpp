@@ -11,7 +11,7 @@
 #include "commands/windows_requests.h"
 #include "core/additions.h"
 #include "form1_ids.h"
-#include "platform/small_icon_size.h"
+#include "platform/dpi_functions.h"
 #include "platform/window_ref_cast.h"
 
 namespace shell {
