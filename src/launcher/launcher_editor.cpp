@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "launcher/launcher_menu.h"
+#include "launcher/launcher_slots.h"
 #include "launcher/launcher_texts.h"
+#include "launcher/program_file.h"
 
 namespace launcher {
 
@@ -69,7 +70,7 @@ void LauncherEditor::OnTryProgram(std::int16_t row) {
                              core::kProgramTitle);
         return;
     }
-    if (!system_.StartProgram(path))
+    if (!StartProgramOf(system_, path))
         prompts_.ShowMessage(view_.Window(), kStartFailedText, core::MessageIcon::Error, kStartFailedTitle);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/dpi_functions.h"
 
 #include "platform/library_export.h"
-#include "platform/window_layout.h"
 
 namespace platform {
 
@@ -35,6 +34,16 @@ const DpiFunctions& Functions() {
 }
 
 }  // namespace
+
+ScreenDpi GetScreenDpi() {
+    ScreenDpi dpi;
+    if (HDC screen = ::GetDC(nullptr)) {
+        dpi.x = ::GetDeviceCaps(screen, LOGPIXELSX);
+        dpi.y = ::GetDeviceCaps(screen, LOGPIXELSY);
+        ::ReleaseDC(nullptr, screen);
+    }
+    return dpi;
+}
 
 int WindowDpi(HWND window) {
     if (const auto getDpi = Functions().getDpiForWindow)

@@ -6,6 +6,13 @@
 
 namespace platform {
 
+struct ScreenDpi {
+    int x = 96, y = 96;
+};
+
+// The screen's DPI, as the system DPI of a window that keeps none of its own.
+ScreenDpi GetScreenDpi();
+
 // The DPI the window is shown at: its monitor's where the system keeps one per window,
 // otherwise the screen's.
 int WindowDpi(HWND window);

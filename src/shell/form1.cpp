@@ -5,9 +5,9 @@
 #include "core/tray_callback.h"
 #include "form1_ids.h"
 #include "platform/unique_handle.h"
-#include "platform/window_lifetime.h"
 #include "shell/popup_menu.h"
 #include "shell/shell_texts.h"
+#include "ui/window_lifetime.h"
 
 namespace shell {
 
@@ -82,7 +82,7 @@ void Form1::StopTrayRetry() {
 LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_CREATE:
-        platform::TopLevelWindowCreated();
+        ui::TopLevelWindowCreated();
         popup_ = ::GetSubMenu(::GetMenu(hwnd_), 0);
         rantya_ = FindSubmenuHolding(popup_, IDM_RNTYA_HENSYUU);
         scrOnOff_ = FindSubmenuHolding(popup_, IDM_SCR_ON);
@@ -127,7 +127,7 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
 
     case WM_NCDESTROY:
-        platform::TopLevelWindowDestroyed();
+        ui::TopLevelWindowDestroyed();
         return ::DefWindowProcW(hwnd_, msg, wParam, lParam);
 
     default:

@@ -7,16 +7,16 @@
 
 #include "core/prompts.h"
 #include "core/system.h"
-#include "launcher/form2.h"
-#include "launcher/launcher_submenu.h"
-#include "platform/window_class.h"
-#include "sendto/form3.h"
-#include "sendto/win32_send_to_shell.h"
+#include "launcher/win32/form2.h"
+#include "launcher/win32/launcher_submenu.h"
+#include "sendto/win32/form3.h"
+#include "sendto/win32/win32_send_to_shell.h"
 #include "shell/tray_icon.h"
+#include "ui/window_class.h"
 
 namespace shell {
 
-class Form1 : public platform::WindowBase<Form1> {
+class Form1 : public ui::WindowBase<Form1> {
 public:
     Form1(core::Prompts& prompts, core::System& system) : prompts_(prompts), system_(system) {}
 

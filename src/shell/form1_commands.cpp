@@ -7,12 +7,12 @@
 
 #include "commands/recycle_bin_commands.h"
 #include "commands/screen_saver_commands.h"
-#include "commands/screen_saver_marks.h"
 #include "commands/windows_requests.h"
 #include "core/additions.h"
 #include "form1_ids.h"
 #include "platform/dpi_functions.h"
 #include "platform/window_ref_cast.h"
+#include "shell/screen_saver_marks.h"
 
 namespace shell {
 
@@ -71,11 +71,11 @@ void Form1::OnScrRun() { system_.StartScreenSaver(platform::ToWindowRef(hwnd_));
 void Form1::OnScrOnOff() { RefreshScreenSaverChecks(); }
 void Form1::OnScrOn() {
     if (const auto mark = commands::SwitchScreenSaver(prompts_, system_, true))
-        commands::ShowScreenSaverMark(scrOnOff_, *mark);
+        shell::ShowScreenSaverMark(scrOnOff_, *mark);
 }
 void Form1::OnScrOff() {
     if (const auto mark = commands::SwitchScreenSaver(prompts_, system_, false))
-        commands::ShowScreenSaverMark(scrOnOff_, *mark);
+        shell::ShowScreenSaverMark(scrOnOff_, *mark);
 }
 void Form1::OnGomiKara() { system_.EmptyRecycleBins(platform::ToWindowRef(hwnd_)); }
 void Form1::OnGomiZyoutai() { commands::ReportRecycleBins(prompts_, system_); }
@@ -88,7 +88,7 @@ void Form1::OnEditOkuru() {
 void Form1::OnHP() { commands::OpenHomePage(system_, platform::ToWindowRef(hwnd_)); }
 
 void Form1::RefreshScreenSaverChecks() {
-    commands::ShowScreenSaverMark(scrOnOff_, commands::CurrentScreenSaverMark(system_));
+    shell::ShowScreenSaverMark(scrOnOff_, commands::CurrentScreenSaverMark(system_));
 }
 
 }  // namespace shell

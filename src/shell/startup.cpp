@@ -1,15 +1,15 @@
 // Start-up: the guard against a second copy, the main window, the message loop.
 #include <windows.h>
 
-#include "platform/modeless_windows.h"
+#include "commands/win32/win32_system.h"
 #include "platform/single_instance.h"
-#include "platform/win32_prompts.h"
-#include "platform/win32_system.h"
 #include "shell/form1.h"
 #include "shell/shell_texts.h"
+#include "ui/modeless_windows.h"
+#include "ui/win32_prompts.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    platform::Win32Prompts prompts;
+    ui::Win32Prompts prompts;
 
     // Before anything else, so a second copy registers nothing and touches nothing.
     platform::SingleInstance guard;
@@ -19,14 +19,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         return 0;
     }
 
-    platform::Win32System system;
+    commands::Win32System system;
     shell::Form1 form1(prompts, system);
     if (!form1.Create(instance)) return 1;
     form1.Load();
 
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (platform::HandleModelessWindowMessage(msg)) continue;  // an editor's keyboard
+        if (ui::HandleModelessWindowMessage(msg)) continue;  // an editor's keyboard
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "core/additions.h"
-#include "platform/dialog_font.h"
 #include "send_to_editor_driver.h"
-#include "sendto/form3_layout.h"
+#include "sendto/win32/form3_layout.h"
 #include "support/dpi_layout.h"
 #include "support/font_dc.h"
 #include "support/pokomaru.h"
 #include "support/process_windows.h"
 #include "support/window_geometry.h"
+#include "ui/dialog_font.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ constexpr BoxControl kInputBoxControls[] = {
 // The dialog font's base units at dpi, as the dialog manager finds them: the mean width of
 // the Latin letters, and the character height.
 SIZE BaseUnitsAt(int dpi) {
-    const e2e::FontDc dc(platform::kDialogFontName, platform::kDialogFontPoints, DEFAULT_CHARSET, dpi);
+    const e2e::FontDc dc(ui::kDialogFontName, ui::kDialogFontPoints, DEFAULT_CHARSET, dpi);
     if (!dc) return {};
     const wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     SIZE extent{};

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "platform/dialog_font.h"
 #include "support/font_dc.h"
 #include "support/process_windows.h"
+#include "ui/dialog_font.h"
 
 namespace e2e {
 
@@ -25,7 +25,7 @@ std::vector<std::string> CaptionsCutOff(HWND window, int dpi) {
     std::vector<std::string> cut;
     // The font the program's dialogs make from their template, made again here: a font
     // handle of another process cannot be selected.
-    const FontDc measure(platform::kDialogFontName, platform::kDialogFontPoints, DEFAULT_CHARSET, dpi);
+    const FontDc measure(ui::kDialogFontName, ui::kDialogFontPoints, DEFAULT_CHARSET, dpi);
     if (!measure) return {"the dialog font could not be made"};
     const HDC dc = measure.get();
     const int screenDpi = ::GetDeviceCaps(dc, LOGPIXELSX);

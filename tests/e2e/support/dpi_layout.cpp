@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_font.h"
 #include "support/caption_fit.h"
 #include "support/window_geometry.h"
+#include "ui/dialog_font.h"
 
 namespace e2e {
 
@@ -16,7 +16,7 @@ namespace {
 int Px(int twips, int dpi) { return ::MulDiv(twips, dpi, 1440); }
 
 // The control's corner in twips from the window's client corner: its frames' added.
-POINT TwipsCorner(const platform::ControlLayout& control, std::span<const platform::ControlLayout> table) {
+POINT TwipsCorner(const ui::ControlLayout& control, std::span<const ui::ControlLayout> table) {
     POINT corner{control.left, control.top};
     for (int frame = control.frameId; frame != 0;) {
         int next = 0;
@@ -41,14 +41,14 @@ void ExpectDialogFontFor(Pokomaru& app, HWND dialog, int dpi) {
     for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) ++children;
     EXPECT_EQ(fonts->size(), static_cast<std::size_t>(children));
     for (const ControlFont& font : *fonts) {
-        EXPECT_EQ(font.height, -::MulDiv(platform::kDialogFontPoints, dpi, 72)) << "control " << font.id;
-        EXPECT_EQ(font.face, platform::kDialogFontName) << "control " << font.id;
+        EXPECT_EQ(font.height, -::MulDiv(ui::kDialogFontPoints, dpi, 72)) << "control " << font.id;
+        EXPECT_EQ(font.face, ui::kDialogFontName) << "control " << font.id;
     }
     EXPECT_EQ(CaptionsCutOff(dialog, dpi), std::vector<std::string>{});
 }
 
-void ExpectLaidOutFor(Pokomaru& app, HWND window, const platform::WindowLayout& layout,
-                      std::span<const platform::ControlLayout> table, int dpi) {
+void ExpectLaidOutFor(Pokomaru& app, HWND window, const ui::WindowLayout& layout,
+                      std::span<const ui::ControlLayout> table, int dpi) {
     SCOPED_TRACE("layout at " + std::to_string(dpi) + " dpi");
     RECT client{};
     ::GetClientRect(window, &client);

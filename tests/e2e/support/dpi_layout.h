@@ -6,8 +6,8 @@
 
 #include <span>
 
-#include "platform/window_layout.h"
 #include "support/pokomaru.h"
+#include "ui/window_layout.h"
 
 namespace e2e {
 
@@ -17,7 +17,7 @@ void ExpectDialogFontFor(Pokomaru& app, HWND dialog, int dpi);
 // The window's client area and every control of the table at their twips converted for
 // dpi (frames resolved, both edges converted, exactly, as at creation), and the font and
 // captions as ExpectDialogFontFor.
-void ExpectLaidOutFor(Pokomaru& app, HWND window, const platform::WindowLayout& layout,
-                      std::span<const platform::ControlLayout> table, int dpi);
+void ExpectLaidOutFor(Pokomaru& app, HWND window, const ui::WindowLayout& layout,
+                      std::span<const ui::ControlLayout> table, int dpi);
 
 }  // namespace e2e

@@ -1,7 +1,7 @@
 // The recycle-bin query through the real shell, over a trash folder the test fills.
 #include <gtest/gtest.h>
 
-#include "platform/win32_system.h"
+#include "commands/win32/win32_system.h"
 #include "trash_folder.h"
 
 namespace {
@@ -18,7 +18,7 @@ protected:
     }
 
     std::optional<commands_test::TrashFolder> trash_;
-    platform::Win32System system_;
+    commands::Win32System system_;
 };
 
 TEST_F(RecycleBinQuery, CountsEveryFileAndTheirBytes) {

@@ -5,19 +5,19 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "launcher/win32_launcher_storage.h"
+#include "launcher/win32/win32_launcher_storage.h"
 #include "platform/system_error_text.h"
 #include "platform/unique_handle.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace launcher {
 namespace {
 
-using launcher_tests::FileExists;
-using launcher_tests::FreshFolder;
-using launcher_tests::ListFolder;
-using launcher_tests::ReadBytes;
-using launcher_tests::WriteBytes;
+using e2e::FileExists;
+using e2e::FreshFolder;
+using e2e::ListFolder;
+using e2e::ReadBytes;
+using e2e::WriteBytes;
 
 LauncherList Cleared() {
     LauncherList list;

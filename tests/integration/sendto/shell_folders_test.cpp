@@ -1,5 +1,5 @@
 // The shell folder services against the real shell of the Wine prefix.
-#include "sendto/shell_folders.h"
+#include "sendto/win32/shell_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 
 #include "platform/com_ptr.h"
 #include "platform/unique_pidl.h"
-#include "sendto/win32_send_to_shell.h"
+#include "sendto/win32/win32_send_to_shell.h"
 #include "support/files.h"
 #include "support/unix_link.h"
 

@@ -1,5 +1,5 @@
 // The editor's listing and delete against the real file system under Wine.
-#include "sendto/win32_send_to_shell.h"
+#include "sendto/win32/win32_send_to_shell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,47 @@
+// The eight launcher slots as the main window last read them from Data.dat, how their
+// names show as menu captions, and the start of a slot's program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/prompts.h"
+#include "core/system.h"
+#include "launcher/launcher_list.h"
+#include "launcher/launcher_storage.h"
+
+namespace launcher {
+
+// The main window's own copy of the list: the names Adress(0) to Adress(7) show and
+// its LaunchPaths.
+struct LauncherSlots {
+    SlotNames captions;  // what the menu items show, applied by the window
+    LaunchPaths paths;   // empty until the first reload
+};
+
+// Every caption back to "*****", then the file's pairs over them. Slots the file does
+// not reach keep their old paths.
+void LoadLauncherSlots(LauncherStorage& storage, LauncherSlots& slots);
+
+// The click of Adress(index): starts the slot's program, or says why not.
+void StartLauncherEntry(core::Prompts& prompts, core::System& system, core::WindowRef owner,
+                        const LauncherSlots& slots, std::int16_t index);
+
+// How a launcher item shows a name. The name "-" makes the item a separator, keeping its
+// place; any other name shows as it is written: every "&" doubled, so that no letter is
+// taken as an access key, and control characters, which would split or right-align the
+// caption, as blanks. The name itself, in the file and the editor, stays as it is.
+struct MenuCaption {
+    bool separator = false;
+    std::wstring text;  // empty for a separator
+    bool operator==(const MenuCaption&) const = default;
+};
+MenuCaption MenuCaptionOf(std::wstring_view name);
+
+// The file's pairs into a window's names and paths, slot by slot.
+void ApplyLauncherFile(const std::vector<StoredEntry>& read, SlotNames& names,
+                       LaunchPaths& paths);
+
+}  // namespace launcher

@@ -1,0 +1,108 @@
+#include "launcher/win32/atomic_file_write.h"
+
+#include <vector>
+
+#include "launcher/launcher_file_format.h"
+#include "platform/temporary_file.h"
+#include "platform/unique_handle.h"
+
+namespace launcher {
+
+namespace {
+
+DWORD WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(bytes.size() < 0x10000000 ? bytes.size() : 0x10000000);
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr)) return ::GetLastError();
+        if (written == 0) return ERROR_WRITE_FAULT;
+        bytes.remove_prefix(written);
+    }
+    return ERROR_SUCCESS;
+}
+
+bool Exists(const std::wstring& path, DWORD& error) {
+    if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    error = ::GetLastError();
+    return false;
+}
+
+// The file a path finally names, links followed; the path itself when it names no file
+// or the system cannot say.
+std::wstring FinalPathOf(const std::wstring& path) {
+    // No access asked for: opening only to ask the name works while others hold the file.
+    const platform::UniqueFileHandle file(::CreateFileW(
+        path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) return path;
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length = ::GetFinalPathNameByHandleW(file.get(), buffer.data(),
+                                                         static_cast<DWORD>(buffer.size()),
+                                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0) return path;
+        if (length < buffer.size()) {
+            std::wstring named(buffer.data(), length);
+            // "\\?\C:\..." and "\\?\UNC\server\..." back to the forms the rest of the
+            // program uses.
+            if (named.rfind(LR"(\\?\UNC\)", 0) == 0) return LR"(\\)" + named.substr(8);
+            if (named.rfind(LR"(\\?\)", 0) == 0 && named.size() >= 7 && named[5] == L':') return named.substr(4);
+            return named;
+        }
+        buffer.resize(length);  // the length needed, its NUL included
+    }
+}
+
+// What the new file takes over from the old one. It is also marked for backup, as any
+// write of the old file would have marked it.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+}  // namespace
+
+DWORD ReplaceFileAtomically(const std::wstring& path, std::string_view bytes) {
+    // A Data.dat that is a link is replaced where it points, so it stays a link and the
+    // file it names gets the new list.
+    DWORD missing = ERROR_SUCCESS;
+    const bool exists = Exists(path, missing);
+    if (!exists && missing != ERROR_FILE_NOT_FOUND) return missing;
+    const std::wstring target = exists ? FinalPathOf(path) : path;
+
+    DWORD newAttributes = 0;  // the system's own for a new file
+    if (exists) {
+        const DWORD attributes = ::GetFileAttributesW(target.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) return ::GetLastError();
+        // The rename would replace a read-only file under Wine; the user protected it.
+        if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
+        newAttributes = (attributes & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
+    }
+
+    const std::wstring folder = ProgramFolderOf(target);
+    // In the same folder, so the final step is a rename on one volume.
+    platform::TemporaryFile temp(folder, L"dat");
+    if (!temp) return ::GetLastError();
+    {
+        const platform::UniqueFileHandle file(::CreateFileW(temp.path().c_str(), GENERIC_WRITE, 0,
+                                                            nullptr, TRUNCATE_EXISTING,
+                                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return ::GetLastError();
+        if (const DWORD error = WriteAll(file.get(), bytes)) return error;
+        // On the disk before the rename, or a crash could leave an empty Data.dat.
+        if (!::FlushFileBuffers(file.get())) return ::GetLastError();
+    }  // closed: a file still open cannot take the target's place
+    if (newAttributes != 0 && !::SetFileAttributesW(temp.path().c_str(), newAttributes))
+        return ::GetLastError();
+
+    if (!exists) {
+        // The first save: nothing to replace. Without MOVEFILE_REPLACE_EXISTING, so a
+        // file that appeared meanwhile is not overwritten unseen.
+        return temp.MoveTo(target, MOVEFILE_WRITE_THROUGH) ? ERROR_SUCCESS : ::GetLastError();
+    }
+
+    // One rename over the old file. Not ReplaceFileW: Wine's moves the old file away and
+    // then the new one in, so a process ended between the two leaves no Data.dat at all.
+    // The rename fails, leaving the old file, while another program holds it open.
+    return temp.MoveTo(target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? ERROR_SUCCESS
+                                                                                 : ::GetLastError();
+}
+
+}  // namespace launcher

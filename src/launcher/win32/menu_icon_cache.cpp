@@ -1,0 +1,57 @@
+#include "launcher/win32/menu_icon_cache.h"
+
+#include "form1_ids.h"
+#include "launcher/launcher_list.h"
+#include "launcher/program_file.h"
+#include "platform/icon_bitmap.h"
+#include "platform/shell_file_icon.h"
+
+namespace launcher {
+
+bool MenuIconCache::Source::operator==(const Source& other) const {
+    return file == other.file && written.dwLowDateTime == other.written.dwLowDateTime &&
+           written.dwHighDateTime == other.written.dwHighDateTime && size == other.size;
+}
+
+std::optional<MenuIconCache::Source> MenuIconCache::SourceOf(const std::wstring& caption,
+                                                             const std::wstring& path, int size) {
+    if (caption == kUnregisteredName || MenuCaptionOf(caption).separator) return std::nullopt;
+    // The file the entry starts, by the launcher's own rule for quotes.
+    std::optional<std::wstring> file = ProgramFileOf(path);
+    if (!file || file->empty()) return std::nullopt;
+    // Before any file access: the program has no thread to wait for an offline share on.
+    if (platform::IsNetworkPath(*file)) return std::nullopt;
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(file->c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
+    return Source{std::move(*file), data.ftLastWriteTime, size};
+}
+
+void MenuIconCache::Refresh(HMENU menu, const LauncherSlots& list, int size) {
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        Slot& slot = slots_[i];
+        std::optional<Source> source = SourceOf(list.captions[i], list.paths[i], size);
+        if (slot.shown && slot.source == source) continue;
+
+        platform::UniqueBitmap bitmap;
+        if (source) {
+            const platform::UniqueIcon icon = platform::ShellSmallIconOf(source->file);
+            if (icon) bitmap = platform::PremultipliedBitmapOf(icon.get(), size);
+        }
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_BITMAP;
+        item.hbmpItem = bitmap.get();
+        if (!::SetMenuItemInfoW(menu, IDM_ADRESS_0 + static_cast<UINT>(i), FALSE, &item)) {
+            // The item still shows the old bitmap, which must stay; the next call tries again.
+            slot.shown = false;
+            continue;
+        }
+        // The old bitmap goes only now that no item shows it.
+        slot.bitmap = std::move(bitmap);
+        slot.source = std::move(source);
+        slot.shown = true;
+    }
+}
+
+}  // namespace launcher

@@ -1,0 +1,103 @@
+#include "sendto/win32/shell_folders.h"
+
+#include <shobjidl.h>
+
+#include <cwchar>
+
+#include "platform/com_ptr.h"
+#include "platform/com_runtime.h"
+#include "platform/temporary_file.h"
+#include "platform/unique_pidl.h"
+#include "sendto/send_to_listing.h"
+#include "sendto/send_to_texts.h"
+#include "sendto/win32/win32_send_to_shell.h"
+
+namespace sendto {
+
+using platform::ComPtr;
+using platform::UniquePidl;
+
+namespace {
+
+// The longest path the system's wide calls take, with its NUL.
+constexpr DWORD kLongestPath = 32768;
+
+// Whether the path, parsed again, names the item itself.
+bool LeadsBackTo(const std::wstring& path, PCIDLIST_ABSOLUTE item) {
+    const UniquePidl parsed(::ILCreateFromPathW(path.c_str()));
+    return parsed && ::ILIsEqual(parsed.get(), item);
+}
+
+// Whether the shortcut object holds the target whole. It may complete or tidy a path,
+// but one it cannot hold (Wine's, past MAX_PATH) comes back empty or cut short.
+bool KeepsTarget(IShellLinkW& link, const std::wstring& target) {
+    std::wstring held(kLongestPath, L'\0');
+    if (FAILED(link.GetPath(held.data(), static_cast<int>(held.size()), nullptr, SLGP_RAWPATH))) return false;
+    return std::wcslen(held.c_str()) >= target.size();
+}
+
+// An entry that is read-only stays as it is, as writing over it would fail.
+bool IsReadOnly(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+}  // namespace
+
+std::optional<std::wstring> WholePathOf(PCIDLIST_ABSOLUTE item) {
+    if (!item) return std::nullopt;
+    std::wstring path(kLongestPath, L'\0');
+    if (!::SHGetPathFromIDListEx(item, path.data(), kLongestPath, GPFIDL_DEFAULT)) return std::nullopt;
+    path.resize(std::wcslen(path.c_str()));
+    if (path.empty()) return std::nullopt;
+    // Some shells (Wine's) cut a longer path to MAX_PATH - 1 characters and still report
+    // success; a path of that length is kept only when it leads back to the item.
+    if (path.size() >= MAX_PATH - 1 && !LeadsBackTo(path, item)) return std::nullopt;
+    return path;
+}
+
+std::wstring SpecialFolderPath(HWND owner, int csidl) {
+    UniquePidl pidl;  // owned whatever the result, should the shell set it anyway
+    const HRESULT found = ::SHGetSpecialFolderLocation(owner, csidl, pidl.put());
+    if (FAILED(found)) return {};
+    return WholePathOf(pidl.get()).value_or(std::wstring());
+}
+
+FolderChoice BrowseForFolder(HWND owner) {
+    // The picker needs a COM apartment on this thread; without one it cannot show.
+    if (!platform::EnsureComApartment()) return {};
+    BROWSEINFOW info{};
+    info.hwndOwner = owner;
+    info.pidlRoot = nullptr;  // the tree starts at the desktop
+    info.lpszTitle = kFolderPickerTitle.data();
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    const UniquePidl pidl(::SHBrowseForFolderW(&info));
+    if (!pidl) return {};  // the user cancelled
+    auto path = WholePathOf(pidl.get());
+    if (!path) return {FolderChoice::Outcome::PathUnavailable, {}};
+    return {FolderChoice::Outcome::Chosen, std::move(*path)};
+}
+
+bool Win32SendToShell::WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
+                                     const std::wstring& target, const std::wstring& arguments) {
+    ComPtr<IShellLinkW> link;
+    if (FAILED(platform::CreateInProcessInstance(CLSID_ShellLink, IID_IShellLinkW, link.put_void())))
+        return false;
+    if (FAILED(link->SetPath(target.c_str())) || FAILED(link->SetArguments(arguments.c_str())))
+        return false;
+    // A shortcut object may hold a long target only shortened, or not at all.
+    if (!KeepsTarget(*link.get(), target)) return false;
+
+    ComPtr<IPersistFile> file;
+    if (FAILED(link->QueryInterface(IID_IPersistFile, file.put_void()))) return false;
+    const std::wstring path = ShortcutPathFor(folder, linkName);
+    if (IsReadOnly(path)) return false;
+    // Saved under a name of our own first, then renamed over the entry: saving to the
+    // entry itself would write through a link planted there into a file elsewhere.
+    platform::TemporaryFile temporary(folder, L"lnk");
+    if (!temporary) return false;
+    if (FAILED(file->Save(temporary.path().c_str(), FALSE))) return false;
+    return temporary.MoveTo(path, MOVEFILE_REPLACE_EXISTING);
+}
+
+}  // namespace sendto

@@ -1,0 +1,36 @@
+// An in-memory dialog template, so small dialogs need no .rc entry of their own.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// The system's predefined control classes, by the atoms a template uses for them.
+enum class DialogControlClass : WORD { Button = 0x0080, Edit = 0x0081, Static = 0x0082 };
+
+class DialogTemplate {
+public:
+    // Positions in dialog units. DS_SETFONT is added: every dialog of the program uses
+    // the Japanese UI font.
+    DialogTemplate(DWORD style, DWORD exStyle, short x, short y, short cx, short cy,
+                   std::wstring_view title, std::wstring_view fontName, WORD pointSize);
+
+    void AddControl(DialogControlClass cls, DWORD style, DWORD exStyle, short x, short y, short cx,
+                    short cy, WORD id, std::wstring_view text);
+
+    const DLGTEMPLATE* get() const noexcept {
+        return reinterpret_cast<const DLGTEMPLATE*>(words_.data());
+    }
+
+private:
+    void AlignToDword();
+    void AppendDword(DWORD value);
+    void AppendText(std::wstring_view text);
+
+    std::vector<WORD> words_;  // the heap's alignment keeps the start DWORD-aligned
+};
+
+}  // namespace ui

@@ -1,0 +1,161 @@
+#include "ui/editor_window.h"
+
+#include <utility>
+
+#include "core/additions.h"
+#include "platform/dpi_functions.h"
+#include "platform/window_text.h"
+#include "ui/hidden_owner_window.h"
+#include "ui/modeless_windows.h"
+#include "ui/unexpected_error.h"
+#include "ui/window_layout.h"
+#include "ui/window_lifetime.h"
+
+namespace ui {
+
+namespace {
+
+// A fixed dialog border and a close box only; shown once it is complete.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+}  // namespace
+
+// Marks the window and the opening a handler starts in, and gives the outer handler its
+// own back when a nested one ends (a handler may wait in a prompt while others run).
+class EditorWindow::HandlerScope {
+public:
+    explicit HandlerScope(EditorWindow& window)
+        : window_(window),
+          opening_(std::exchange(window.handlerOpening_, window.openings_)),
+          hwnd_(std::exchange(window.handlerWindow_, window.hwnd_)) {}
+    ~HandlerScope() {
+        window_.handlerOpening_ = opening_;
+        window_.handlerWindow_ = hwnd_;
+    }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+private:
+    EditorWindow& window_;
+    unsigned opening_;
+    HWND hwnd_;
+};
+
+EditorWindow::~EditorWindow() {
+    destroying_ = true;
+    if (hwnd_) ::DestroyWindow(hwnd_);
+}
+
+void EditorWindow::Show(HINSTANCE instance) {
+    if (!hwnd_) {
+        // Made once and kept: it is hidden, does not count for the process's life, and
+        // taking it down while the editor closes would destroy a window mid-destruction.
+        if (!owner_) owner_ = CreateHiddenOwnerWindow(instance);
+        // WM_INITDIALOG lays the window out and loads it before this returns.
+        (void)CreateEmptyDialog(instance, owner_.get(), kStyle, caption_, &StaticDialogProc,
+                                reinterpret_cast<LPARAM>(this));
+        if (!hwnd_) {  // not made, or its layout failed and it is gone again
+            ReportUnexpectedError(nullptr);
+            return;
+        }
+    }
+    ::ShowWindow(hwnd_, SW_SHOWNORMAL);
+    // The menu click gave this process the foreground, so the window may take it.
+    ::SetForegroundWindow(hwnd_);
+}
+
+void EditorWindow::Unload() {
+    if (hwnd_) ::DestroyWindow(hwnd_);
+}
+
+std::wstring EditorWindow::ControlText(int id) const { return platform::WindowText(Control(id)); }
+
+void EditorWindow::SetControlText(int id, std::wstring_view text) {
+    if (!HandlerWindowOpen()) return;
+    const std::wstring terminated(text);
+    ::SetWindowTextW(Control(id), terminated.c_str());
+}
+
+void EditorWindow::FocusControl(int id) {
+    ::SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
+}
+
+bool EditorWindow::LayOut(const WindowLayout& window, std::span<const ControlLayout> controls) {
+    layout_ = &window;
+    controls_ = controls;
+    font_.reset();
+    dpi_ = platform::GetScreenDpi();
+    if (core::kPerMonitorDpi) {
+        platform::LeaveDpiChangesToTheDialog(hwnd_);
+        const int dpi = platform::WindowDpi(hwnd_);
+        dpi_ = {dpi, dpi};
+    }
+    PlaceWindowClient(hwnd_, window, dpi_);
+    // Its place may lie on a monitor of another DPI: then it was laid out for that one
+    // meanwhile, and dpi_ and font_ are that monitor's.
+    if (!CreateControls(hwnd_, controls, dpi_)) return false;
+    if (font_) RelayControls(hwnd_, controls, dpi_, font_.get());
+    return true;
+}
+
+void EditorWindow::OnDpiChanged(platform::ScreenDpi dpi, const RECT& suggested) {
+    platform::UniqueFont font = MakeDialogFont(dpi.y);
+    if (!font) return;  // the old layout stays, still usable
+    dpi_ = dpi;
+    PlaceWindowAt(hwnd_, suggested, ClientSize(*layout_, dpi));
+    RelayControls(hwnd_, controls_, dpi, font.get());
+    font_ = std::move(font);  // no control uses the old one any more
+}
+
+INT_PTR EditorWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_INITDIALOG: {
+        TopLevelWindowCreated();  // the process now lives until this window goes too
+        AddModelessWindow(hwnd_);
+        ++openings_;
+        const HandlerScope scope(*this);
+        if (!OnLoad()) ::DestroyWindow(hwnd_);  // Show reports it
+        return FALSE;                           // OnLoad has set the focus
+    }
+
+    case WM_COMMAND:
+        if (!destroying_) {
+            const HandlerScope scope(*this);
+            OnControl(LOWORD(wParam), HIWORD(wParam));
+        }
+        return TRUE;
+
+    case WM_CLOSE:  // the close box, not the dialog's IDCANCEL
+        if (!destroying_) {
+            const HandlerScope scope(*this);
+            OnCloseBox();
+        }
+        return TRUE;
+
+    case WM_DROPFILES:
+        if constexpr (core::kDroppedFiles) {
+            const DroppedFiles drop(reinterpret_cast<HDROP>(wParam));  // given back in any case
+            if (!destroying_ && ::IsWindowEnabled(hwnd_)) {
+                const HandlerScope scope(*this);
+                OnDropFiles(drop);
+            }
+            return TRUE;
+        }
+        break;
+    case WM_DPICHANGED:
+        if (!core::kPerMonitorDpi || !layout_) return FALSE;
+        OnDpiChanged({LOWORD(wParam), HIWORD(wParam)}, *reinterpret_cast<const RECT*>(lParam));
+        return TRUE;
+
+    case WM_NCDESTROY:
+        RemoveModelessWindow(hwnd_);
+        font_.reset();  // its controls are gone
+        // What the logic holds stays until the next opening: a handler may still be on
+        // the stack, having closed the window.
+        TopLevelWindowDestroyed();
+        return FALSE;
+    }
+    return FALSE;
+}
+
+}  // namespace ui
