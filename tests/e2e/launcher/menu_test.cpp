@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/additions.h"
+#include "form1_ids.h"
 #include "launcher_files.h"
+#include "launcher_submenu_driver.h"
 #include "support/pokomaru.h"
 #include "support/popup_menu.h"
 
@@ -25,6 +28,26 @@ std::vector<std::wstring> LauncherCaptions(const e2e::MenuSnapshot& menus) {
     for (const auto& item : rantya->submenu)
         if (item.id >= 1020 && item.id < 1028) captions.push_back(item.caption);
     return captions;
+}
+
+// Both builds: with the icons an entry shows one in the check-mark column, without them the
+// submenu is as it was before there were icons.
+TEST(LauncherMenu, TheSubmenuShowsAProgramIconExactlyWhenBuiltWithIcons) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring program = e2e::ThisProgramFolder() + L"\\launcher_e2e_marker.exe";
+    ASSERT_TRUE(launcher_e2e::WriteBytes(app->folder() + L"\\Data.dat",
+                                         "marker\r\n" + std::string(program.begin(), program.end()) + "\r\n"));
+    const HWND menu = app->OpenMenuWith(WM_RBUTTONDOWN);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(launcher_e2e::OpenLauncherSubmenu(app->pid(), menu));
+    const auto bitmaps = app->ReadMenuBitmaps();
+    EXPECT_TRUE(e2e::DismissPopupMenus(app->pid()));
+    ASSERT_TRUE(bitmaps);
+    const auto item = bitmaps->find(IDM_ADRESS_0);
+    ASSERT_NE(item, bitmaps->end());
+    EXPECT_EQ(item->second.handle != 0, core::kProgramIconsInMenu);
+    EXPECT_EQ((item->second.menuStyle & MNS_CHECKORBMP) != 0, core::kProgramIconsInMenu);
 }
 
 TEST(LauncherMenu, ARightPressReadsTheNamesFromDataDat) {

@@ -1,0 +1,2 @@
+// An id header that reaches Windows.
+#include <winuser.h>

@@ -1,0 +1,3 @@
+// A header no list names, in angle brackets.
+#include <vector>
+#include <winbase.h>

@@ -1,0 +1,3 @@
+// Platform-free, and keeps to it.
+#include <string>
+#include "core/fine.h"

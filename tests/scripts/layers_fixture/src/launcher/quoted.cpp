@@ -1,0 +1,3 @@
+// Reaches Windows through a toolkit header.
+#include "launcher/fine.h"
+#include "platform/unique_handle.h"

@@ -1,0 +1,3 @@
+// Win32 code may.
+#include <windows.h>
+#include "ui/dialog.h"
