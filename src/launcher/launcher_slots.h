@@ -2,6 +2,7 @@
 // names show as menu captions, and the start of a slot's program.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ struct MenuCaption {
     bool operator==(const MenuCaption&) const = default;
 };
 MenuCaption MenuCaptionOf(std::wstring_view name);
+using MenuCaptions = std::array<MenuCaption, kSlotCount>;  // Adress(0) to Adress(7)
 
 // The file's pairs into a window's names and paths, slot by slot.
 void ApplyLauncherFile(const std::vector<StoredEntry>& read, SlotNames& names,

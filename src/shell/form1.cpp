@@ -1,12 +1,10 @@
 #include "shell/form1.h"
 
-#include "core/additions.h"
 #include "core/program_identity.h"
 #include "core/tray_callback.h"
 #include "form1_ids.h"
 #include "platform/unique_handle.h"
 #include "shell/popup_menu.h"
-#include "shell/shell_texts.h"
 #include "ui/window_lifetime.h"
 
 namespace shell {
@@ -14,11 +12,6 @@ namespace shell {
 namespace {
 
 constexpr const wchar_t* kClassName = core::kMainWindowClass;
-
-// At logon the program can start before the taskbar exists, and on Windows
-// "TaskbarCreated" follows a restarted shell only: while the icon is missing, try again.
-constexpr UINT_PTR kTrayRetryTimer = 1;
-constexpr UINT kTrayRetryMs = 2000;
 
 // The submenu of menu whose items include the command id.
 HMENU FindSubmenuHolding(HMENU menu, UINT id) {
@@ -56,49 +49,19 @@ bool Form1::Create(HINSTANCE instance) {
 }
 
 void Form1::Load() {
-    RegisterTrayIcon();
+    trayIcon_.Show();
     RefreshScreenSaverChecks();
 }
 
-void Form1::RegisterTrayIcon() {
-    const platform::UniqueIcon icon(static_cast<HICON>(
-        ::LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TRAY_ICON), IMAGE_ICON,
-                     ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
-    if (trayIcon_.Show(hwnd_, icon.get(), kTrayTip)) StopTrayRetry();
-    else StartTrayRetry();
-}
-
-void Form1::StartTrayRetry() {
-    if (trayRetrying_) return;
-    trayRetrying_ = ::SetTimer(hwnd_, kTrayRetryTimer, kTrayRetryMs, nullptr) != 0;
-}
-
-void Form1::StopTrayRetry() {
-    if (!trayRetrying_) return;
-    (void)::KillTimer(hwnd_, kTrayRetryTimer);  // fails only for a timer that is gone already
-    trayRetrying_ = false;
-}
-
 LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (trayIcon_.HandlesMessage(msg, wParam)) return 0;
     switch (msg) {
     case WM_CREATE:
         ui::TopLevelWindowCreated();
         popup_ = ::GetSubMenu(::GetMenu(hwnd_), 0);
-        rantya_ = FindSubmenuHolding(popup_, IDM_RNTYA_HENSYUU);
         scrOnOff_ = FindSubmenuHolding(popup_, IDM_SCR_ON);
-        launcherSubmenu_.Attach(popup_);
-        if constexpr (core::kProgramIconsInMenu) {
-            // The icons go in the check-mark column, as the system's own menus show them;
-            // a column of their own beside it would also shift "*****" and the editor's
-            // item, which have none.
-            MENUINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = MIM_STYLE;
-            info.dwStyle = MNS_CHECKORBMP;
-            ::SetMenuInfo(rantya_, &info);
-        }
-        // Explorer sends this to every top-level window when the taskbar is made anew.
-        taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
+        launcherSubmenu_.Attach(hwnd_, FindSubmenuHolding(popup_, IDM_RNTYA_HENSYUU));
+        trayIcon_.Attach(hwnd_, instance_);
         return 0;
 
     case WM_MOUSEMOVE:  // the icon's callback message; the window itself is never shown
@@ -113,16 +76,11 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         (void)RunCommand(LOWORD(wParam));  // other numbers are not ours to answer
         return 0;
 
-    case WM_TIMER:
-        if (wParam == kTrayRetryTimer) RegisterTrayIcon();
-        return 0;
-
     case WM_ENDSESSION:
         if (wParam) Unload();
         return 0;
 
     case WM_DESTROY:  // the unload of the window
-        StopTrayRetry();
         trayIcon_.Remove();
         return 0;
 
@@ -131,10 +89,6 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         return ::DefWindowProcW(hwnd_, msg, wParam, lParam);
 
     default:
-        if (taskbarCreated_ != 0 && msg == taskbarCreated_) {
-            RegisterTrayIcon();
-            return 0;
-        }
         return ::DefWindowProcW(hwnd_, msg, wParam, lParam);
     }
 }
@@ -159,7 +113,7 @@ void Form1::OpenPopupMenu() {
 }
 
 void Form1::OnInitMenuPopup(HMENU submenu) {
-    if (submenu == rantya_) OnRantya();
+    if (submenu == launcherSubmenu_.menu()) OnRantya();
     else if (submenu == scrOnOff_) OnScrOnOff();
 }
 

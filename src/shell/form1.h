@@ -7,10 +7,11 @@
 
 #include "core/prompts.h"
 #include "core/system.h"
+#include "launcher/launcher_storage.h"
 #include "launcher/win32/form2.h"
 #include "launcher/win32/launcher_submenu.h"
+#include "sendto/send_to_shell.h"
 #include "sendto/win32/form3.h"
-#include "sendto/win32/win32_send_to_shell.h"
 #include "shell/tray_icon.h"
 #include "ui/window_class.h"
 
@@ -18,7 +19,11 @@ namespace shell {
 
 class Form1 : public ui::WindowBase<Form1> {
 public:
-    Form1(core::Prompts& prompts, core::System& system) : prompts_(prompts), system_(system) {}
+    // What the window works with, made by the caller and outliving the window.
+    Form1(core::Prompts& prompts, core::System& system, launcher::LauncherStorage& launcherStorage,
+          sendto::SendToShell& sendToShell)
+        : prompts_(prompts), system_(system), launcherStorage_(launcherStorage),
+          sendToShell_(sendToShell), launcherSubmenu_(launcherStorage) {}
 
     // Creates the window, never shown; false if the system refused.
     bool Create(HINSTANCE instance);
@@ -28,9 +33,6 @@ public:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
 private:
-    void RegisterTrayIcon();
-    void StartTrayRetry();
-    void StopTrayRetry();
     void OnTrayCallback(LPARAM lParam);
     void OpenPopupMenu();
     void OnInitMenuPopup(HMENU submenu);
@@ -61,13 +63,12 @@ private:
 
     core::Prompts& prompts_;
     core::System& system_;
+    launcher::LauncherStorage& launcherStorage_;  // Data.dat
+    sendto::SendToShell& sendToShell_;
     HINSTANCE instance_ = nullptr;
     HMENU popup_ = nullptr;     // the submenu of "メニュー"; the window owns the whole tree
-    HMENU rantya_ = nullptr;    // launcher submenu
     HMENU scrOnOff_ = nullptr;  // screen-saver submenu
-    UINT taskbarCreated_ = 0;
     TrayIcon trayIcon_;
-    bool trayRetrying_ = false;  // the retry timer runs only while the icon is missing
 
     // --- launcher ---
     launcher::LauncherSubmenu launcherSubmenu_;
@@ -76,7 +77,6 @@ private:
     std::unique_ptr<launcher::Form2> form2_;
 
     // --- Send To editor ---
-    sendto::Win32SendToShell sendToShell_;
     // Like the launcher editor, made at its first opening and outliving this window.
     std::unique_ptr<sendto::Form3> form3_;
 };

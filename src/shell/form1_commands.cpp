@@ -8,9 +8,7 @@
 #include "commands/recycle_bin_commands.h"
 #include "commands/screen_saver_commands.h"
 #include "commands/windows_requests.h"
-#include "core/additions.h"
 #include "form1_ids.h"
-#include "platform/dpi_functions.h"
 #include "platform/window_ref_cast.h"
 #include "shell/screen_saver_marks.h"
 
@@ -54,14 +52,9 @@ void Form1::OnWinSaikidou() { commands::RestartWindows(system_); }
 void Form1::OnWinSyuuryou() { commands::ShutDownWindows(system_); }
 // "スタンバイ" starts the screen saver too and requests no power state.
 void Form1::OnSutannbai() { system_.StartScreenSaver(platform::ToWindowRef(hwnd_)); }
-void Form1::OnRantya() {
-    launcherSubmenu_.Reload();
-    // Only here, not at the right press: the icons cost file and shell calls that a press
-    // which never opens this submenu need not pay.
-    if constexpr (core::kProgramIconsInMenu) launcherSubmenu_.ShowIcons(platform::SmallIconSizeFor(hwnd_));
-}
+void Form1::OnRantya() { launcherSubmenu_.PrepareToOpen(); }
 void Form1::OnRntyaHensyuu() {
-    if (!form2_) form2_ = std::make_unique<launcher::Form2>(prompts_, system_, launcherSubmenu_.storage());
+    if (!form2_) form2_ = std::make_unique<launcher::Form2>(prompts_, system_, launcherStorage_);
     form2_->Show(instance_);
 }
 void Form1::OnAdress(std::int16_t index) {

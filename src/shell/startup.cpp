@@ -1,8 +1,11 @@
-// Start-up: the guard against a second copy, the main window, the message loop.
+// Start-up: the guard against a second copy, the parts the program is made of, the main
+// window, the message loop.
 #include <windows.h>
 
 #include "commands/win32/win32_system.h"
+#include "launcher/win32/win32_launcher_storage.h"
 #include "platform/single_instance.h"
+#include "sendto/win32/win32_send_to_shell.h"
 #include "shell/form1.h"
 #include "shell/shell_texts.h"
 #include "ui/modeless_windows.h"
@@ -20,7 +23,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
 
     commands::Win32System system;
-    shell::Form1 form1(prompts, system);
+    launcher::Win32LauncherStorage launcherStorage;  // Data.dat beside the exe
+    sendto::Win32SendToShell sendToShell;
+    shell::Form1 form1(prompts, system, launcherStorage, sendToShell);
     if (!form1.Create(instance)) return 1;
     form1.Load();
 

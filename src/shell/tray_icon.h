@@ -1,9 +1,8 @@
-// The notification icon: its record, the shell calls on it, and whether the shell shows it.
+// The notification icon over its whole life: the picture, the record and the shell calls
+// on it, the retries while the shell will not take it, and the add after a new taskbar.
 #pragma once
 
 #include <windows.h>
-
-#include <string_view>
 
 #include "core/tray_record.h"
 
@@ -14,24 +13,40 @@ public:
     TrayIcon() = default;
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
+    // Removes an icon that is still in, should the window's WM_DESTROY not have come.
+    ~TrayIcon();
 
-    // Registers the icon, or registers it again after the taskbar was made anew; the shell
-    // copies the picture, so the caller may free hIcon after. Returns whether the icon is
-    // shown now: the shell may give up waiting on a busy taskbar and still add the icon, so
-    // a refused add is followed by a question to the shell.
-    bool Show(HWND hwnd, HICON hIcon, std::wstring_view tip);
+    // At the window's WM_CREATE: the window the icon calls back, the module its picture is
+    // in, and the taskbar's broadcast that it was made anew. Shows nothing yet.
+    void Attach(HWND window, HINSTANCE instance);
 
-    // Removes the icon the record names. A second removal finds nothing, which is fine.
+    // Adds the icon; while the shell refuses it, tries again every 2 s until it takes it.
+    void Show();
+
+    // The messages the icon itself answers: its retry timer and the new taskbar's
+    // broadcast. True when msg was one of them and has been answered.
+    bool HandlesMessage(UINT msg, WPARAM wParam);
+
+    // Removes the icon the record names and stops the retries. A second removal finds
+    // nothing, which is fine.
     void Remove();
 
-    bool shown() const noexcept { return shown_; }
-
 private:
+    // Registers the icon, or registers it again after the taskbar was made anew. Returns
+    // whether the icon is shown now: the shell may give up waiting on a busy taskbar and
+    // still add the icon, so a refused add is followed by a question to the shell.
+    bool Add();
+    void StartRetry();
+    void StopRetry();
     bool CallShell(DWORD message, const core::TrayIconData& data) const;
     bool ShellHoldsIcon() const;
 
-    core::TrayIconData data_{};  // zero until the first Show
-    bool shown_ = false;
+    HWND window_ = nullptr;
+    HINSTANCE instance_ = nullptr;
+    UINT taskbarCreated_ = 0;    // 0 until Attach, and when the system gave no number
+    core::TrayIconData data_{};  // zero until the first add
+    bool retrying_ = false;      // the retry timer runs only while the icon is missing
+    bool removalDue_ = false;    // an add was tried since the last removal
 };
 
 }  // namespace shell

@@ -2,35 +2,43 @@
 
 #include <string>
 
+#include "core/additions.h"
 #include "form1_ids.h"
+#include "platform/dpi_functions.h"
 
 namespace launcher {
 
-void LauncherSubmenu::Attach(HMENU menu) {
+void LauncherSubmenu::Attach(HWND owner, HMENU menu) {
+    owner_ = owner;
     menu_ = menu;
     shownCaptions_.fill(std::wstring(kUnregisteredName));
+    if constexpr (core::kProgramIconsInMenu) icons_.emplace(menu);
 }
 
 void LauncherSubmenu::Reload() {
     LoadLauncherSlots(storage_, list_);
     for (std::size_t i = 0; i < kSlotCount; ++i) {
+        captions_[i] = MenuCaptionOf(list_.captions[i]);
         // Every right press reloads the list; items whose caption did not change are left
         // alone, which keeps the press-to-menu time close to that of a bare tray menu.
         if (shownCaptions_[i] == list_.captions[i]) continue;
-        MenuCaption caption = MenuCaptionOf(list_.captions[i]);
         MENUITEMINFOW item{};
         item.cbSize = sizeof item;
         // The type too, so that an item turns back from a separator into text.
         item.fMask = MIIM_FTYPE | MIIM_STRING;
-        item.fType = caption.separator ? MFT_SEPARATOR : MFT_STRING;
-        item.dwTypeData = caption.text.data();
-        // By command: the items sit in a submenu of the menu.
+        item.fType = captions_[i].separator ? MFT_SEPARATOR : MFT_STRING;
+        item.dwTypeData = captions_[i].text.data();
         if (::SetMenuItemInfoW(menu_, IDM_ADRESS_0 + static_cast<UINT>(i), FALSE, &item))
             shownCaptions_[i] = list_.captions[i];
     }
 }
 
-void LauncherSubmenu::ShowIcons(int size) { icons_.Refresh(menu_, list_, size); }
+void LauncherSubmenu::PrepareToOpen() {
+    Reload();
+    // Only here, not at the right press: the icons cost file and shell calls that a press
+    // which never opens this submenu need not pay.
+    if (icons_) icons_->Refresh(captions_, list_.paths, platform::SmallIconSizeFor(owner_));
+}
 
 void LauncherSubmenu::Start(core::Prompts& prompts, core::System& system, core::WindowRef owner,
                             std::int16_t index) const {

@@ -13,9 +13,17 @@ bool MenuIconCache::Source::operator==(const Source& other) const {
            written.dwHighDateTime == other.written.dwHighDateTime && size == other.size;
 }
 
-std::optional<MenuIconCache::Source> MenuIconCache::SourceOf(const std::wstring& caption,
+MenuIconCache::MenuIconCache(HMENU menu) : menu_(menu) {
+    MENUINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIM_STYLE;
+    info.dwStyle = MNS_CHECKORBMP;
+    ::SetMenuInfo(menu_, &info);
+}
+
+std::optional<MenuIconCache::Source> MenuIconCache::SourceOf(const MenuCaption& caption,
                                                              const std::wstring& path, int size) {
-    if (caption == kUnregisteredName || MenuCaptionOf(caption).separator) return std::nullopt;
+    if (caption.separator || caption.text == kUnregisteredName) return std::nullopt;
     // The file the entry starts, by the launcher's own rule for quotes.
     std::optional<std::wstring> file = ProgramFileOf(path);
     if (!file || file->empty()) return std::nullopt;
@@ -27,10 +35,10 @@ std::optional<MenuIconCache::Source> MenuIconCache::SourceOf(const std::wstring&
     return Source{std::move(*file), data.ftLastWriteTime, size};
 }
 
-void MenuIconCache::Refresh(HMENU menu, const LauncherSlots& list, int size) {
+void MenuIconCache::Refresh(const MenuCaptions& captions, const LaunchPaths& paths, int size) {
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         Slot& slot = slots_[i];
-        std::optional<Source> source = SourceOf(list.captions[i], list.paths[i], size);
+        std::optional<Source> source = SourceOf(captions[i], paths[i], size);
         if (slot.shown && slot.source == source) continue;
 
         platform::UniqueBitmap bitmap;
@@ -42,7 +50,7 @@ void MenuIconCache::Refresh(HMENU menu, const LauncherSlots& list, int size) {
         item.cbSize = sizeof item;
         item.fMask = MIIM_BITMAP;
         item.hbmpItem = bitmap.get();
-        if (!::SetMenuItemInfoW(menu, IDM_ADRESS_0 + static_cast<UINT>(i), FALSE, &item)) {
+        if (!::SetMenuItemInfoW(menu_, IDM_ADRESS_0 + static_cast<UINT>(i), FALSE, &item)) {
             // The item still shows the old bitmap, which must stay; the next call tries again.
             slot.shown = false;
             continue;

@@ -14,15 +14,18 @@ namespace launcher {
 
 class MenuIconCache {
 public:
-    MenuIconCache() = default;
+    // The cache of the items of menu, which it gives the check-or-bitmap style: the icons go
+    // in the check-mark column, as the system's own menus show them; a column of their own
+    // beside it would also shift "*****" and the editor's item, which have none.
+    explicit MenuIconCache(HMENU menu);
     MenuIconCache(const MenuIconCache&) = delete;
     MenuIconCache& operator=(const MenuIconCache&) = delete;
 
-    // Gives each Adress item of menu (found by command, in its submenus too) the icon of
-    // its entry's program at size × size pixels, or none. An item whose file, last write
-    // and size are as at the last call keeps its bitmap without its icon being loaded
-    // again; a bitmap is deleted only once its item shows the next one.
-    void Refresh(HMENU menu, const LauncherSlots& list, int size);
+    // Gives each Adress item of the menu the icon of its entry's program at size × size
+    // pixels, or none; captions are the items' as shown, paths what they start. An item
+    // whose file, last write and size are as at the last call keeps its bitmap without its
+    // icon being loaded again; a bitmap is deleted only once its item shows the next one.
+    void Refresh(const MenuCaptions& captions, const LaunchPaths& paths, int size);
 
 private:
     // What an item's bitmap was made from.
@@ -40,8 +43,9 @@ private:
 
     // The file an entry's icon comes from: none for an unregistered entry, a separator, an
     // empty or missing path, a folder and a network path.
-    static std::optional<Source> SourceOf(const std::wstring& caption, const std::wstring& path, int size);
+    static std::optional<Source> SourceOf(const MenuCaption& caption, const std::wstring& path, int size);
 
+    HMENU menu_;  // the window's, not ours
     std::array<Slot, kSlotCount> slots_;
 };
 

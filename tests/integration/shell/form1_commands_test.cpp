@@ -109,4 +109,34 @@ TEST(Form1Commands, RefusedSwitchLeavesTheCheckedItemChecked) {
     }
 }
 
+// The submenu Form1 was handed Data.dat for reads it again each time it is about to open:
+// its items show the file as it is then, and start what it names.
+TEST(Form1Launcher, OpeningTheSubmenuShowsDataDatAsItIsThen) {
+    fakes::FakePrompts prompts;
+    fakes::FakeSystem system;
+    commands_test::Form1Window form1(prompts, system);
+    ASSERT_TRUE(form1.Start());
+    const auto items = [&] {
+        std::vector<std::wstring> texts;
+        for (UINT i = 0; i < 8; ++i) texts.push_back(form1.ItemText(IDM_ADRESS_0 + i));
+        return texts;
+    };
+    auto& storage = form1.launcherStorage();
+
+    storage.file = {{L"メモ帳", L"C:\\windows\\notepad.exe"}, {L"-", L""}, {L"A&B", L"\"C:\\a b.exe\""}};
+    const int readsBefore = storage.reads;
+    form1.OpenSubmenuHolding(IDM_ADRESS_0);
+    EXPECT_EQ(storage.reads, readsBefore + 1);
+    EXPECT_THAT(items(), ElementsAre(L"メモ帳", L"-", L"A&&B", L"*****", L"*****", L"*****", L"*****", L"*****"));
+    system.calls.clear();
+    form1.Choose(IDM_ADRESS_0 + 2);
+    EXPECT_THAT(system.calls, ElementsAre(L"StartProgram C:\\a b.exe"));
+
+    // Changed while the menu was closed: the separator turns back into text.
+    storage.file = {{L"電卓", L"C:\\calc.exe"}, {L"ペイント", L"C:\\paint.exe"}};
+    form1.OpenSubmenuHolding(IDM_ADRESS_0);
+    EXPECT_THAT(items(), ElementsAre(L"電卓", L"ペイント", L"*****", L"*****", L"*****", L"*****", L"*****", L"*****"));
+    EXPECT_THAT(prompts.messages, IsEmpty());
+}
+
 }  // namespace

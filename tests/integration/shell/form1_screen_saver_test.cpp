@@ -57,7 +57,7 @@ TEST_F(ScreenSaverMarks, SwitchingThroughTheMenuChangesTheSettingAndTheMarks) {
     EXPECT_FALSE(system_.IsScreenSaverActive());
     EXPECT_STREQ(form1.ScreenSaverMarks(), "off");
 
-    form1.OpenScreenSaverSubmenu();
+    form1.OpenSubmenuHolding(IDM_SCR_ON);
     EXPECT_STREQ(form1.ScreenSaverMarks(), "off");
     EXPECT_TRUE(prompts_.messages.empty());
 }
@@ -70,12 +70,12 @@ TEST_F(ScreenSaverMarks, AChangeFromOutsideShowsAtTheNextOpeningOnly) {
 
     ASSERT_TRUE(system_.SetScreenSaverActive(true));  // as the display settings would
     EXPECT_STREQ(form1.ScreenSaverMarks(), "off");
-    form1.OpenScreenSaverSubmenu();
+    form1.OpenSubmenuHolding(IDM_SCR_ON);
     EXPECT_STREQ(form1.ScreenSaverMarks(), "on");
 
     ASSERT_TRUE(system_.SetScreenSaverActive(false));
     EXPECT_STREQ(form1.ScreenSaverMarks(), "on");
-    form1.OpenScreenSaverSubmenu();
+    form1.OpenSubmenuHolding(IDM_SCR_ON);
     EXPECT_STREQ(form1.ScreenSaverMarks(), "off");
 }
 

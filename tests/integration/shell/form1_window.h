@@ -1,20 +1,26 @@
 // A real Form1 with its menu, made in the test process, handed whatever prompts and
-// system the test chooses; menu choices arrive as the menu would send them.
+// system the test chooses and a Data.dat and Send To folder in memory; menu choices and
+// submenu openings arrive as the menu would send them.
 #pragma once
 
 #include <windows.h>
+
+#include <string>
 
 #include "core/program_identity.h"
 #include "core/prompts.h"
 #include "core/system.h"
 #include "form1_ids.h"
+#include "launcher/fake_launcher_storage.h"
+#include "sendto/fake_send_to_shell.h"
 #include "shell/form1.h"
 
 namespace commands_test {
 
 class Form1Window {
 public:
-    Form1Window(core::Prompts& prompts, core::System& system) : form1_(prompts, system) {}
+    Form1Window(core::Prompts& prompts, core::System& system)
+        : form1_(prompts, system, launcherStorage_, sendToShell_) {}
     ~Form1Window() {
         if (form1_.hwnd()) ::DestroyWindow(form1_.hwnd());
         // The next test makes its own Form1 of the same class.
@@ -33,15 +39,16 @@ public:
     }
 
     HWND hwnd() const { return form1_.hwnd(); }
+    fakes::FakeLauncherStorage& launcherStorage() { return launcherStorage_; }
 
     void Choose(UINT id) { ::SendMessageW(hwnd(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
-    // What the menu loop sends just before the screen-saver submenu shows.
-    void OpenScreenSaverSubmenu() {
+    // What the menu loop sends just before the submenu holding the item id shows.
+    void OpenSubmenuHolding(UINT id) {
         HMENU popup = ::GetSubMenu(::GetMenu(hwnd()), 0);
         for (int i = 0; i < ::GetMenuItemCount(popup); ++i) {
             HMENU sub = ::GetSubMenu(popup, i);
-            if (sub && ::GetMenuState(sub, IDM_SCR_ON, MF_BYCOMMAND) != static_cast<UINT>(-1)) {
+            if (sub && ::GetMenuState(sub, id, MF_BYCOMMAND) != static_cast<UINT>(-1)) {
                 ::SendMessageW(hwnd(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub),
                                MAKELPARAM(i, FALSE));
                 return;
@@ -55,11 +62,26 @@ public:
         return on && off ? "both" : on ? "on" : off ? "off" : "none";
     }
 
+    // What the item shows: its text, or "-" for a separator.
+    std::wstring ItemText(UINT id) const {
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_FTYPE | MIIM_STRING;
+        wchar_t text[256] = {};
+        item.dwTypeData = text;
+        item.cch = 256;
+        if (!::GetMenuItemInfoW(::GetMenu(hwnd()), id, FALSE, &item)) return L"(no item)";
+        return item.fType & MFT_SEPARATOR ? L"-" : text;
+    }
+
 private:
     bool Checked(UINT id) const {
         return (::GetMenuState(::GetMenu(hwnd()), id, MF_BYCOMMAND) & MF_CHECKED) != 0;
     }
 
+    // Before form1_, which is handed them and must not outlive them.
+    fakes::FakeLauncherStorage launcherStorage_;
+    fakes::FakeSendToShell sendToShell_;
     shell::Form1 form1_;
 };
 
