@@ -27,8 +27,8 @@ public:
 
 protected:
     Dialog() = default;
-    // A variant whose window may outlive it destroys the window first, in its own
-    // destructor, while its HandleMessage is still there to answer.
+    // A variant whose window may outlive the object destroys it in its own destructor,
+    // while its HandleMessage still answers; a window left after that reaches nothing.
     virtual ~Dialog();
 
     // The procedure to hand the dialog manager, with CreateParam as the creation parameter.
