@@ -50,13 +50,7 @@ bool WriteNormalDataFile(const std::wstring& path) {
 
 void RemoveFolderContents(const std::wstring& folder) {
     WIN32_FIND_DATAW found{};
-    struct FindTraits {
-        using Handle = HANDLE;
-        static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
-        static void Close(Handle h) noexcept { ::FindClose(h); }
-    };
-    const platform::UniqueHandle<FindTraits> search(
-        ::FindFirstFileW((folder + L"\\*").c_str(), &found));
+    const platform::UniqueFind search(::FindFirstFileW((folder + L"\\*").c_str(), &found));
     if (!search) return;
     do {
         const std::wstring name = found.cFileName;

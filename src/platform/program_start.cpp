@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/com_runtime.h"
+#include "platform/file_paths.h"
 #include "platform/system_folder.h"
 #include "platform/unique_handle.h"
 
@@ -96,11 +97,6 @@ Attempt Start(const std::wstring& file, const std::wstring& folder) {
         return {true, ERROR_SUCCESS};
     }
     return {false, ::GetLastError()};
-}
-
-bool IsFolder(const std::wstring& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool StartFile(const std::wstring& file) {

@@ -9,13 +9,11 @@
 
 #include "platform/com_ptr.h"
 #include "platform/com_runtime.h"
+#include "platform/file_paths.h"
 
 namespace platform {
 
 namespace {
-
-// The longest path the system's wide calls take, with its NUL.
-constexpr int kLongestPath = 32768;
 
 constexpr wchar_t kShortcutSuffix[] = L".lnk";
 constexpr int kShortcutSuffixChars = 4;
@@ -42,8 +40,8 @@ std::optional<std::wstring> ShortcutTarget(const std::wstring& shortcut) {
     const DWORD flags = SLR_NO_UI | SLR_NOSEARCH | SLR_NOTRACK | SLR_NOUPDATE;
     if (link->Resolve(nullptr, flags) != S_OK) return std::nullopt;
 
-    std::wstring target(kLongestPath, L'\0');
-    if (FAILED(link->GetPath(target.data(), kLongestPath, nullptr, 0))) return std::nullopt;
+    std::wstring target(kLongestPathChars, L'\0');
+    if (FAILED(link->GetPath(target.data(), static_cast<int>(target.size()), nullptr, 0))) return std::nullopt;
     target.resize(std::wcslen(target.c_str()));
     if (target.empty()) return std::nullopt;  // a shortcut to something that is no file
     // Resolve need not find it gone when it does not search.

@@ -7,7 +7,21 @@ namespace ui {
 namespace {
 // DLGTEMPLATE's item count sits after style and extended style.
 constexpr std::size_t kItemCountWord = 4;
+
+// A dialog unit is a quarter of the mean letter width across, an eighth of the height down.
+int Horizontal(int units, DialogBaseUnits base) { return ::MulDiv(units, base.x, 4); }
+int Vertical(int units, DialogBaseUnits base) { return ::MulDiv(units, base.y, 8); }
 }  // namespace
+
+SIZE DialogUnitLayout::ClientSize(DialogBaseUnits base) const {
+    return {Horizontal(width, base), Vertical(height, base)};
+}
+
+RECT DialogUnitLayout::ControlRect(const TemplateControl& control, DialogBaseUnits base) const {
+    const int left = Horizontal(control.x, base);
+    const int top = Vertical(control.y, base);
+    return {left, top, left + Horizontal(control.cx, base), top + Vertical(control.cy, base)};
+}
 
 DialogTemplate::DialogTemplate(DWORD style, DWORD exStyle, short x, short y, short cx, short cy,
                                std::wstring_view title, std::wstring_view fontName,

@@ -1,27 +1,19 @@
 #include "ui/dropped_files.h"
 
+#include "platform/file_paths.h"
 #include "platform/shortcut_target.h"
 
 namespace ui {
 
-namespace {
-
-bool IsFolder(const std::wstring& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-}  // namespace
-
 std::optional<core::DroppedItem> DroppedItemAt(const std::wstring& path) {
     using Kind = core::DroppedItem::Kind;
     // A folder is one whatever its name ends in.
-    if (IsFolder(path)) return core::DroppedItem{Kind::Folder, path};
+    if (platform::IsFolder(path)) return core::DroppedItem{Kind::Folder, path};
     // A name without a file is a file still, as the Open dialog takes a typed name.
     if (!platform::IsShortcutName(path)) return core::DroppedItem{Kind::File, path};
     auto target = platform::ShortcutTarget(path);
     if (!target) return std::nullopt;
-    const Kind kind = IsFolder(*target) ? Kind::Folder : Kind::File;
+    const Kind kind = platform::IsFolder(*target) ? Kind::Folder : Kind::File;
     return core::DroppedItem{kind, std::move(*target)};
 }
 

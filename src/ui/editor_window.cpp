@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/additions.h"
-#include "platform/dpi_functions.h"
 #include "platform/window_text.h"
 #include "ui/hidden_owner_window.h"
 #include "ui/modeless_windows.h"
@@ -52,8 +51,7 @@ void EditorWindow::Show(HINSTANCE instance) {
         // taking it down while the editor closes would destroy a window mid-destruction.
         if (!owner_) owner_ = CreateHiddenOwnerWindow(instance);
         // WM_INITDIALOG lays the window out and loads it before this returns.
-        (void)CreateEmptyDialog(instance, owner_.get(), kStyle, caption_, &StaticDialogProc,
-                                reinterpret_cast<LPARAM>(this));
+        (void)CreateEmptyDialog(instance, owner_.get(), kStyle, caption_, &StaticDialogProc, CreateParam());
         if (!hwnd_) {  // not made, or its layout failed and it is gone again
             ReportUnexpectedError(nullptr);
             return;
@@ -80,34 +78,27 @@ void EditorWindow::FocusControl(int id) {
     ::SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
 }
 
-bool EditorWindow::LayOut(const WindowLayout& window, std::span<const ControlLayout> controls) {
-    layout_ = &window;
-    controls_ = controls;
-    font_.reset();
-    dpi_ = platform::GetScreenDpi();
-    if (core::kPerMonitorDpi) {
-        platform::LeaveDpiChangesToTheDialog(hwnd_);
-        const int dpi = platform::WindowDpi(hwnd_);
-        dpi_ = {dpi, dpi};
+RECT EditorWindow::ControlClientRect(int id) const {
+    RECT rc{};
+    ::GetWindowRect(Control(id), &rc);
+    ::MapWindowPoints(HWND_DESKTOP, hwnd_, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+INT_PTR EditorWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM) {
+    // Both editors take dropped files where the build does, from when they are made.
+    if constexpr (core::kDroppedFiles) {
+        if (msg == WM_INITDIALOG) ::DragAcceptFiles(hwnd_, TRUE);
+        if (msg == WM_DROPFILES) {
+            const DroppedFiles drop(reinterpret_cast<HDROP>(wParam));  // given back in any case
+            if (!destroying_ && ::IsWindowEnabled(hwnd_)) {
+                const HandlerScope scope(*this);
+                OnDropFiles(drop);
+            }
+            return TRUE;
+        }
     }
-    PlaceWindowClient(hwnd_, window, dpi_);
-    // Its place may lie on a monitor of another DPI: then it was laid out for that one
-    // meanwhile, and dpi_ and font_ are that monitor's.
-    if (!CreateControls(hwnd_, controls, dpi_)) return false;
-    if (font_) RelayControls(hwnd_, controls, dpi_, font_.get());
-    return true;
-}
 
-void EditorWindow::OnDpiChanged(platform::ScreenDpi dpi, const RECT& suggested) {
-    platform::UniqueFont font = MakeDialogFont(dpi.y);
-    if (!font) return;  // the old layout stays, still usable
-    dpi_ = dpi;
-    PlaceWindowAt(hwnd_, suggested, ClientSize(*layout_, dpi));
-    RelayControls(hwnd_, controls_, dpi, font.get());
-    font_ = std::move(font);  // no control uses the old one any more
-}
-
-INT_PTR EditorWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_INITDIALOG: {
         TopLevelWindowCreated();  // the process now lives until this window goes too
@@ -132,24 +123,8 @@ INT_PTR EditorWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         return TRUE;
 
-    case WM_DROPFILES:
-        if constexpr (core::kDroppedFiles) {
-            const DroppedFiles drop(reinterpret_cast<HDROP>(wParam));  // given back in any case
-            if (!destroying_ && ::IsWindowEnabled(hwnd_)) {
-                const HandlerScope scope(*this);
-                OnDropFiles(drop);
-            }
-            return TRUE;
-        }
-        break;
-    case WM_DPICHANGED:
-        if (!core::kPerMonitorDpi || !layout_) return FALSE;
-        OnDpiChanged({LOWORD(wParam), HIWORD(wParam)}, *reinterpret_cast<const RECT*>(lParam));
-        return TRUE;
-
     case WM_NCDESTROY:
         RemoveModelessWindow(hwnd_);
-        font_.reset();  // its controls are gone
         // What the logic holds stays until the next opening: a handler may still be on
         // the stack, having closed the window.
         TopLevelWindowDestroyed();

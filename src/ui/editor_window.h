@@ -1,12 +1,12 @@
 // What both editor windows do alike. Each is a modeless dialog, made empty and laid out by
 // its own class, owned by a hidden window of its own (so it has no taskbar button and
 // outlives the main window), counted as a window the process lives for, with its keyboard
-// routed by the message loop. A window that cannot be made is reported.
+// routed by the message loop, taking dropped files where the build does. A window that
+// cannot be made is reported. The modeless variant of ui::Dialog.
 #pragma once
 
 #include <windows.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,13 +14,11 @@
 #include "platform/unique_handle.h"
 #include "platform/window_ref_cast.h"
 #include "ui/dialog_class.h"
-#include "ui/dialog_font.h"
 #include "ui/dropped_files.h"
-#include "ui/window_layout.h"
 
 namespace ui {
 
-class EditorWindow : public DialogBase<EditorWindow> {
+class EditorWindow : public Dialog {
 public:
     EditorWindow(const EditorWindow&) = delete;
     EditorWindow& operator=(const EditorWindow&) = delete;
@@ -31,28 +29,25 @@ public:
 
 protected:
     explicit EditorWindow(std::wstring_view caption) : caption_(caption) {}
-    virtual ~EditorWindow();
+    ~EditorWindow() override;
 
-    // The window was made: lay it out, fill it, set the focus. False when it cannot be
-    // used; it then goes again and Show reports the failure.
+    // The window was made, empty: lay it out from its tables (LayOut), fill it, set the
+    // focus. False when it cannot be used; it then goes again and Show reports the failure.
     virtual bool OnLoad() = 0;
     // A control's notification.
     virtual void OnControl(int id, int code) = 0;
     // The close box; Escape (IDCANCEL) is a control notification like any other.
     virtual void OnCloseBox() { Unload(); }
-    // Files dropped on a window that asked for them (DragAcceptFiles). Not while the window
-    // waits in a modal prompt of its own: it is disabled then, as the shell sees it too, and
-    // a second conversation must not start under the first.
+    // Files dropped on the window, in a build that takes them. Not while the window waits
+    // in a modal prompt of its own: it is disabled then, as the shell sees it too, and a
+    // second conversation must not start under the first.
     virtual void OnDropFiles(const DroppedFiles&) {}
 
     void Unload();
 
-    // Places the window and makes its controls from the tables, at the window's DPI; they
-    // are laid out again from the same tables when that DPI changes. False if a control
-    // could not be made. The tables must outlive the window.
-    bool LayOut(const WindowLayout& window, std::span<const ControlLayout> controls);
-
     HWND Control(int id) const { return ::GetDlgItem(hwnd_, id); }
+    // The control's rectangle in the window's client pixels, as it stands now.
+    RECT ControlClientRect(int id) const;
     std::wstring ControlText(int id) const;
     // Set only while the window that started the running handler is still open.
     void SetControlText(int id, std::wstring_view text);
@@ -70,11 +65,9 @@ protected:
     }
 
 private:
-    friend class DialogBase<EditorWindow>;
     class HandlerScope;
 
-    INT_PTR HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
-    void OnDpiChanged(platform::ScreenDpi dpi, const RECT& suggested);
+    INT_PTR HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
     std::wstring_view caption_;
     platform::UniqueWindow owner_;  // hidden; keeps the window off the taskbar
@@ -84,13 +77,6 @@ private:
     // Set while this base is destroyed: what derived from it is gone, and the window's
     // last messages must not reach it.
     bool destroying_ = false;
-
-    // What LayOut was given, and the DPI it last laid the window out at.
-    const WindowLayout* layout_ = nullptr;
-    std::span<const ControlLayout> controls_;
-    platform::ScreenDpi dpi_;
-    // The controls' font once the DPI has changed; before that, the dialog's own.
-    platform::UniqueFont font_;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/com_runtime.h"
+#include "platform/file_paths.h"
 #include "platform/library_export.h"
 #include "platform/system_folder.h"
 #include "platform/unique_handle.h"
@@ -13,9 +14,6 @@
 namespace ui {
 
 namespace {
-// Room for the longest path the system can hand back.
-constexpr std::size_t kFileBufferChars = 32768;
-
 using OpenFileNameEntry = BOOL(WINAPI*)(LPOPENFILENAMEW);
 
 // The common dialog library, and the common controls and print spooler it brings along,
@@ -39,7 +37,8 @@ std::wstring OpenDialogFilter(std::wstring_view filter) {
 std::optional<std::wstring> ShowOpenFileDialog(HWND owner, std::wstring_view filter,
                                                std::wstring& lastFile) {
     const std::wstring filterZ = OpenDialogFilter(filter);
-    std::vector<wchar_t> file(kFileBufferChars, L'\0');
+    // Room for the longest path the system can hand back.
+    std::vector<wchar_t> file(platform::kLongestPathChars, L'\0');
     std::copy_n(lastFile.begin(), std::min(lastFile.size(), file.size() - 1), file.begin());
 
     OPENFILENAMEW ofn{};

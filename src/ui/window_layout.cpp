@@ -125,17 +125,6 @@ void PlaceWindowAt(HWND window, const RECT& suggested, SIZE client) {
                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
-void RelayControls(HWND window, std::span<const ControlLayout> table, platform::ScreenDpi dpi, HFONT font) {
-    for (const auto& control : table) {
-        const HWND child = ::GetDlgItem(window, control.id);
-        if (!child) continue;
-        const RECT rc = ControlRect(control, table, dpi);
-        ::SetWindowPos(child, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                       SWP_NOZORDER | SWP_NOACTIVATE);
-        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    }
-}
-
 bool CreateControls(HWND window, std::span<const ControlLayout> table, platform::ScreenDpi dpi) {
     const auto font = static_cast<WPARAM>(::SendMessageW(window, WM_GETFONT, 0, 0));
     const auto instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(window, GWLP_HINSTANCE));

@@ -1,5 +1,5 @@
 // Editor windows made from layout tables in twips (1/1440 inch), converted to pixels at
-// the window's DPI when it is made, and again when that DPI changes.
+// the window's DPI when it is made, and again when that DPI changes (ui::Dialog).
 #pragma once
 
 #include <windows.h>
@@ -59,11 +59,19 @@ SIZE ClientSize(const WindowLayout& layout, platform::ScreenDpi dpi);
 // layout decides the size, the system the place.
 void PlaceWindowAt(HWND window, const RECT& suggested, SIZE client);
 
-// Moves and sizes each control of the table again at that DPI and gives it font.
-void RelayControls(HWND window, std::span<const ControlLayout> table, platform::ScreenDpi dpi, HFONT font);
-
 // Creates the controls in table order, which is the tab order, each with the window's
 // font. False if the system refused one.
 bool CreateControls(HWND window, std::span<const ControlLayout> table, platform::ScreenDpi dpi);
+
+// An editor's whole table. Twips come to pixels by the window's DPI alone.
+struct TwipsLayout {
+    const WindowLayout* window;
+    std::span<const ControlLayout> controls;
+
+    SIZE ClientSize(platform::ScreenDpi dpi) const { return ui::ClientSize(*window, dpi); }
+    RECT ControlRect(const ControlLayout& control, platform::ScreenDpi dpi) const {
+        return ui::ControlRect(control, controls, dpi);
+    }
+};
 
 }  // namespace ui

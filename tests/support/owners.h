@@ -13,13 +13,9 @@ using platform::UniqueFind;
 using platform::UniqueIcon;
 using platform::UniqueKernelHandle;
 using platform::UniqueLibrary;
+using platform::UniqueMemoryDc;
 
-// Only the harness makes GDI objects of its own.
-struct GdiObjectTraits {
-    using Handle = HGDIOBJ;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { ::DeleteObject(h); }
-};
-using UniqueGdiObject = platform::UniqueHandle<GdiObjectTraits>;
+// Any GDI object the harness is handed, whatever its kind.
+using UniqueGdiObject = platform::UniqueHandle<platform::GdiObjectTraits<HGDIOBJ>>;
 
 }  // namespace e2e

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/additions.h"
 #include "form1_ids.h"
 #include "form2_ids.h"
 #include "launcher/launcher_file_writer.h"
@@ -27,14 +26,6 @@ std::optional<std::int16_t> RowIn(int id, int first) {
 }
 
 int NameBoxId(NameBox box) { return IDC_FORM2_RTEXT_0 + static_cast<int>(box.row); }
-
-// The control's top and bottom in the window's client pixels, as it stands now.
-VerticalExtent ExtentOf(HWND window, int id) {
-    RECT rc{};
-    ::GetWindowRect(::GetDlgItem(window, id), &rc);
-    ::MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rc), 2);
-    return {rc.top, rc.bottom};
-}
 
 VerticalExtent Spanning(VerticalExtent a, VerticalExtent b) {
     return {std::min(a.top, b.top), std::max(a.bottom, b.bottom)};
@@ -69,8 +60,6 @@ bool Form2::OnLoad() {
     if (!LayOut(kForm2Window, kForm2Controls)) return false;
     for (int i = 0; i < static_cast<int>(kSlotCount); ++i)
         ::SendDlgItemMessageW(hwnd_, IDC_FORM2_RTEXT_0 + i, EM_LIMITTEXT, kMaxTextChars, 0);
-
-    if constexpr (core::kDroppedFiles) ::DragAcceptFiles(hwnd_, TRUE);
 
     editor_.emplace(prompts_, system_, storage_, *this);
     editor_->Load();
@@ -109,16 +98,19 @@ void Form2::OnDropFiles(const ui::DroppedFiles& drop) {
 }
 
 std::optional<std::int16_t> Form2::RowUnder(POINT point) const {
+    const auto extentOf = [this](int id) {
+        const RECT rc = ControlClientRect(id);
+        return VerticalExtent{rc.top, rc.bottom};
+    };
     std::array<VerticalExtent, kSlotCount> rows{};
     for (int i = 0; i < static_cast<int>(kSlotCount); ++i) {
-        VerticalExtent row = ExtentOf(hwnd_, IDC_FORM2_RTEXT_0 + i);
+        VerticalExtent row = extentOf(IDC_FORM2_RTEXT_0 + i);
         for (const int first : {IDC_FORM2_EDITADD_0, IDC_FORM2_RUNADD_0, IDC_FORM2_ADDFORMAT_0})
-            row = Spanning(row, ExtentOf(hwnd_, first + i));
+            row = Spanning(row, extentOf(first + i));
         rows[static_cast<std::size_t>(i)] = row;
     }
-    const VerticalExtent label = ExtentOf(hwnd_, IDC_FORM2_LABEL2);
-    const VerticalExtent buttons =
-        Spanning(ExtentOf(hwnd_, IDC_FORM2_COMMAND3), ExtentOf(hwnd_, IDC_FORM2_COMMAND1));
+    const VerticalExtent label = extentOf(IDC_FORM2_LABEL2);
+    const VerticalExtent buttons = Spanning(extentOf(IDC_FORM2_COMMAND3), extentOf(IDC_FORM2_COMMAND1));
     const auto row = RowAt(rows, label, buttons, point.y);
     if (!row) return std::nullopt;
     return static_cast<std::int16_t>(*row);

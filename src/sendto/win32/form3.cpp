@@ -1,6 +1,5 @@
 #include "sendto/win32/form3.h"
 
-#include "core/additions.h"
 #include "platform/window_ref_cast.h"
 #include "sendto/send_to_texts.h"
 #include "sendto/win32/form3_layout.h"
@@ -54,7 +53,6 @@ void Form3::SetLines(SendToControl control, const std::vector<std::wstring>& lin
 
 bool Form3::OnLoad() {
     if (!LayOut(kForm3Window, kForm3Controls)) return false;
-    if constexpr (core::kDroppedFiles) ::DragAcceptFiles(hwnd_, TRUE);
     logic_.Load();
     FocusControl(IDC_FORM3_FILE1);  // the first control in tab order
     return true;
@@ -77,9 +75,7 @@ void Form3::OnDropFiles(const ui::DroppedFiles& drop) {
     if (!point) return;
     // A box is its frame and everything in it.
     const auto within = [&](int frame) {
-        RECT rc{};
-        ::GetWindowRect(Control(frame), &rc);
-        ::MapWindowPoints(HWND_DESKTOP, hwnd_, reinterpret_cast<POINT*>(&rc), 2);
+        const RECT rc = ControlClientRect(frame);
         return ::PtInRect(&rc, *point) != FALSE;
     };
     std::optional<SendToControl> box;

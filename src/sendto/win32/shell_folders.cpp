@@ -6,6 +6,7 @@
 
 #include "platform/com_ptr.h"
 #include "platform/com_runtime.h"
+#include "platform/file_paths.h"
 #include "platform/temporary_file.h"
 #include "platform/unique_pidl.h"
 #include "sendto/send_to_listing.h"
@@ -19,9 +20,6 @@ using platform::UniquePidl;
 
 namespace {
 
-// The longest path the system's wide calls take, with its NUL.
-constexpr DWORD kLongestPath = 32768;
-
 // Whether the path, parsed again, names the item itself.
 bool LeadsBackTo(const std::wstring& path, PCIDLIST_ABSOLUTE item) {
     const UniquePidl parsed(::ILCreateFromPathW(path.c_str()));
@@ -31,7 +29,7 @@ bool LeadsBackTo(const std::wstring& path, PCIDLIST_ABSOLUTE item) {
 // Whether the shortcut object holds the target whole. It may complete or tidy a path,
 // but one it cannot hold (Wine's, past MAX_PATH) comes back empty or cut short.
 bool KeepsTarget(IShellLinkW& link, const std::wstring& target) {
-    std::wstring held(kLongestPath, L'\0');
+    std::wstring held(platform::kLongestPathChars, L'\0');
     if (FAILED(link.GetPath(held.data(), static_cast<int>(held.size()), nullptr, SLGP_RAWPATH))) return false;
     return std::wcslen(held.c_str()) >= target.size();
 }
@@ -46,8 +44,9 @@ bool IsReadOnly(const std::wstring& path) {
 
 std::optional<std::wstring> WholePathOf(PCIDLIST_ABSOLUTE item) {
     if (!item) return std::nullopt;
-    std::wstring path(kLongestPath, L'\0');
-    if (!::SHGetPathFromIDListEx(item, path.data(), kLongestPath, GPFIDL_DEFAULT)) return std::nullopt;
+    std::wstring path(platform::kLongestPathChars, L'\0');
+    if (!::SHGetPathFromIDListEx(item, path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT))
+        return std::nullopt;
     path.resize(std::wcslen(path.c_str()));
     if (path.empty()) return std::nullopt;
     // Some shells (Wine's) cut a longer path to MAX_PATH - 1 characters and still report

@@ -29,16 +29,10 @@ public:
     HDC get() const { return dc_.get(); }
 
 private:
-    struct MemoryDcTraits {
-        using Handle = HDC;
-        static Handle Invalid() noexcept { return nullptr; }
-        static void Close(Handle h) noexcept { ::DeleteDC(h); }
-    };
-
     // Declared in this order: the font is made with the context's resolution, and the
     // context is deleted after the font is selected out.
-    platform::UniqueHandle<MemoryDcTraits> dc_;
-    UniqueGdiObject font_;
+    UniqueMemoryDc dc_;
+    platform::UniqueFont font_;
     HGDIOBJ old_ = nullptr;
 };
 

@@ -1,0 +1,100 @@
+// The dialog base's exception boundary: a handler that throws is reported, and the next
+// message reaches the dialog as before.
+#include "ui/dialog_class.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/program_identity.h"
+#include "platform/window_text.h"
+#include "ui/dialog_font.h"
+#include "ui/dialog_template.h"
+#include "ui/ui_texts.h"
+
+namespace ui {
+namespace {
+
+// Closes each box this thread shows under the program's title, keeping its text: the
+// report of an unexpected error waits for OK.
+class ReportCloser {
+public:
+    ReportCloser() : hook_(::SetWindowsHookExW(WH_CBT, &Hook, nullptr, ::GetCurrentThreadId())) { current_ = this; }
+    ~ReportCloser() {
+        ::UnhookWindowsHookEx(hook_);
+        current_ = nullptr;
+    }
+    ReportCloser(const ReportCloser&) = delete;
+    ReportCloser& operator=(const ReportCloser&) = delete;
+
+    explicit operator bool() const { return hook_ != nullptr; }
+    std::vector<std::wstring> reports;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_ACTIVATE && current_ && platform::WindowText(box) == core::kProgramTitle) {
+            current_->reports.push_back(platform::WindowText(::GetDlgItem(box, 0xFFFF)));  // the box's text
+            ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline ReportCloser* current_ = nullptr;
+    HHOOK hook_;
+};
+
+constexpr WORD kThrow = 1, kCount = 2;
+
+// A modeless dialog that throws on WM_INITDIALOG when told, and on kThrow; counts kCount.
+class Probe final : public Dialog {
+public:
+    explicit Probe(bool throwOnInit) : throwOnInit_(throwOnInit) {}
+    ~Probe() override {
+        if (hwnd_) ::DestroyWindow(hwnd_);
+    }
+
+    HWND Create() {
+        const DialogTemplate box(WS_POPUP | WS_CAPTION, 0, 0, 0, 100, 40, L"試験", kDialogFontName,
+                                 kDialogFontPoints);
+        return ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), box.get(), nullptr, &StaticDialogProc,
+                                            CreateParam());
+    }
+
+    int counted = 0;
+
+private:
+    INT_PTR HandleMessage(UINT msg, WPARAM wParam, LPARAM) override {
+        if (msg == WM_INITDIALOG && throwOnInit_) throw std::runtime_error("init");
+        if (msg != WM_COMMAND) return FALSE;
+        if (LOWORD(wParam) == kThrow) throw std::runtime_error("command");
+        if (LOWORD(wParam) == kCount) ++counted;
+        return TRUE;
+    }
+
+    bool throwOnInit_;
+};
+
+TEST(DialogTest, AFaultInAHandlerIsReportedAndTheDialogGoesOn) {
+    ReportCloser closer;
+    ASSERT_TRUE(closer);
+    for (const bool onInit : {true, false}) {
+        SCOPED_TRACE(onInit ? "thrown while made" : "thrown by a command");
+        closer.reports.clear();
+        Probe probe(onInit);
+        const HWND dialog = probe.Create();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(probe.hwnd(), dialog);
+        if (!onInit) ::SendMessageW(dialog, WM_COMMAND, kThrow, 0);
+        EXPECT_EQ(closer.reports, std::vector<std::wstring>{std::wstring(kUnexpectedErrorText)});
+        ::SendMessageW(dialog, WM_COMMAND, kCount, 0);
+        EXPECT_EQ(probe.counted, 1) << "the next message did not reach it";
+        ::DestroyWindow(dialog);
+        EXPECT_EQ(probe.hwnd(), nullptr) << "still holds its window once destroyed";
+    }
+}
+
+}  // namespace
+}  // namespace ui
