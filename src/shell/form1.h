@@ -13,6 +13,7 @@
 #include "sendto/send_to_shell.h"
 #include "sendto/win32/form3.h"
 #include "shell/tray_icon.h"
+#include "shell/tray_shell.h"
 #include "ui/window_class.h"
 
 namespace shell {
@@ -21,9 +22,9 @@ class Form1 : public ui::WindowBase<Form1> {
 public:
     // What the window works with, made by the caller and outliving the window.
     Form1(core::Prompts& prompts, core::System& system, launcher::LauncherStorage& launcherStorage,
-          sendto::SendToShell& sendToShell)
+          sendto::SendToShell& sendToShell, TrayShell& trayShell)
         : prompts_(prompts), system_(system), launcherStorage_(launcherStorage),
-          sendToShell_(sendToShell), launcherSubmenu_(launcherStorage) {}
+          sendToShell_(sendToShell), trayIcon_(trayShell), launcherSubmenu_(launcherStorage) {}
 
     // Creates the window, never shown; false if the system refused.
     bool Create(HINSTANCE instance);
