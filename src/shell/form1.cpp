@@ -60,7 +60,7 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         ui::TopLevelWindowCreated();
         popup_ = ::GetSubMenu(::GetMenu(hwnd_), 0);
         scrOnOff_ = FindSubmenuHolding(popup_, IDM_SCR_ON);
-        launcherSubmenu_.Attach(hwnd_, FindSubmenuHolding(popup_, IDM_RNTYA_HENSYUU));
+        launcherSubmenu_.Attach(FindSubmenuHolding(popup_, IDM_RNTYA_HENSYUU));
         trayIcon_.Attach(hwnd_, instance_);
         return 0;
 
@@ -108,7 +108,9 @@ void Form1::OnTrayCallback(LPARAM lParam) {
 }
 
 void Form1::OpenPopupMenu() {
-    const UINT command = TrackTrayMenu(hwnd_, popup_);
+    menuAt_ = {};
+    (void)::GetCursorPos(&menuAt_);  // fails only without a desktop: the main monitor then
+    const UINT command = TrackTrayMenu(hwnd_, popup_, menuAt_);
     (void)RunCommand(command);  // 0 when the menu was dismissed
 }
 

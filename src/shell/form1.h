@@ -69,6 +69,7 @@ private:
     HINSTANCE instance_ = nullptr;
     HMENU popup_ = nullptr;     // the submenu of "メニュー"; the window owns the whole tree
     HMENU scrOnOff_ = nullptr;  // screen-saver submenu
+    POINT menuAt_{};            // where the popup menu opened last, in screen coordinates
     TrayIcon trayIcon_;
 
     // --- launcher ---

@@ -6,12 +6,10 @@ namespace {
 bool g_menuOpen = false;  // the UI thread is the only one
 }
 
-UINT TrackTrayMenu(HWND owner, HMENU menu) {
+UINT TrackTrayMenu(HWND owner, HMENU menu, POINT at) {
     if (g_menuOpen) return 0;
     g_menuOpen = true;
 
-    POINT at{};
-    ::GetCursorPos(&at);
     // Without the foreground the menu would not close when the user clicks elsewhere.
     ::SetForegroundWindow(owner);
     // TPM_RETURNCMD so the chosen command runs after the menu has gone; the default

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "platform/dpi_functions.h"
+
 namespace shell {
 
 static_assert(NOTIFYICONDATAA_V1_SIZE == core::kTrayRecordSize,
@@ -18,6 +20,7 @@ bool Win32TrayShell::NotifyIcon(std::uint32_t message,
     return ::Shell_NotifyIconA(message, &data) != FALSE;
 }
 
-int Win32TrayShell::IconSize() const { return ::GetSystemMetrics(SM_CXSMICON); }
+// The notification area is on the main monitor's taskbar, whose top-left corner is (0, 0).
+int Win32TrayShell::IconSize() const { return platform::SmallIconSizeAt(POINT{0, 0}); }
 
 }  // namespace shell
