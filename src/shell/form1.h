@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/prompts.h"
+#include "core/tray_menu_placement.h"
 #include "core/system.h"
 #include "launcher/launcher_storage.h"
 #include "launcher/win32/form2.h"
@@ -36,6 +37,7 @@ public:
 private:
     void OnTrayCallback(LPARAM lParam);
     void OpenPopupMenu();
+    core::TrayMenuPlacement MenuPlacement() const;
     void OnInitMenuPopup(HMENU submenu);
     // Runs the handler of the item with this command number; false for a number that
     // names no item with a handler (a dismissed menu, separators, the submenus).

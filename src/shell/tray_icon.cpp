@@ -6,6 +6,7 @@
 
 #include "form1_ids.h"
 #include "platform/ansi_text.h"
+#include "platform/notify_icon_rect.h"
 #include "platform/unique_handle.h"
 #include "shell/shell_texts.h"
 
@@ -48,6 +49,8 @@ void TrayIcon::Remove() {
     (void)CallShell(NIM_DELETE);  // refused only for an icon that is gone already
     removalDue_ = false;
 }
+
+std::optional<RECT> TrayIcon::Rect() const { return platform::NotifyIconRect(window_, core::kTrayIconId); }
 
 bool TrayIcon::Add() {
     // Loaded at each add, at the size of now: the display scale may have changed since the

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "core/tray_record.h"
 #include "shell/tray_shell.h"
 
@@ -32,6 +34,9 @@ public:
     // Removes the icon the record names and stops the retries. A second removal finds
     // nothing, which is fine.
     void Remove();
+
+    // Where the shell shows the icon now, in screen coordinates; none where it cannot tell.
+    std::optional<RECT> Rect() const;
 
 private:
     // Registers the icon, or hands the shell its picture again when it holds it already.
