@@ -1,6 +1,8 @@
 #include "platform/dpi_functions.h"
 
+#include "core/small_icon_size.h"
 #include "platform/library_export.h"
+#include "platform/system_folder.h"
 
 namespace platform {
 
@@ -9,6 +11,10 @@ namespace {
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
 using SetDialogDpiChangeBehaviorFn = BOOL(WINAPI*)(HWND, int mask, int values);
+using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int type, UINT* x, UINT* y);
+
+// MONITOR_DPI_TYPE: the DPI the user chose for the monitor, the one its windows are drawn at.
+constexpr int kEffectiveDpi = 0;
 
 // DIALOG_DPI_CHANGE_BEHAVIORS: none of the dialog manager's own DPI handling.
 constexpr int kDialogDpiDisableAll = 0x0001;
@@ -17,6 +23,7 @@ struct DpiFunctions {
     GetDpiForWindowFn getDpiForWindow = nullptr;
     GetSystemMetricsForDpiFn getSystemMetricsForDpi = nullptr;
     SetDialogDpiChangeBehaviorFn setDialogDpiChangeBehavior = nullptr;
+    GetDpiForMonitorFn getDpiForMonitor = nullptr;
 };
 
 const DpiFunctions& Functions() {
@@ -28,6 +35,8 @@ const DpiFunctions& Functions() {
         f.getSystemMetricsForDpi = ExportOf<GetSystemMetricsForDpiFn>(user32, "GetSystemMetricsForDpi");
         f.setDialogDpiChangeBehavior =
             ExportOf<SetDialogDpiChangeBehaviorFn>(user32, "SetDialogDpiChangeBehavior");
+        // shcore is loaded once and kept: its function is asked at every menu opening.
+        f.getDpiForMonitor = ExportOf<GetDpiForMonitorFn>(LoadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
         return f;
     }();
     return functions;
@@ -51,12 +60,19 @@ int WindowDpi(HWND window) {
     return GetScreenDpi().y;
 }
 
-int SmallIconSizeFor(HWND window) {
+int SmallIconSizeAt(POINT point) {
     const DpiFunctions& f = Functions();
-    if (f.getDpiForWindow && f.getSystemMetricsForDpi)
-        if (const UINT dpi = f.getDpiForWindow(window))
-            if (const int size = f.getSystemMetricsForDpi(SM_CXSMICON, dpi); size > 0) return size;
-    return ::GetSystemMetrics(SM_CXSMICON);
+    core::SmallIconMetrics metrics;
+    metrics.systemSize = ::GetSystemMetrics(SM_CXSMICON);
+    metrics.systemDpi = GetScreenDpi().x;
+    UINT dpiX = 0, dpiY = 0;
+    if (f.getDpiForMonitor &&
+        SUCCEEDED(f.getDpiForMonitor(::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), kEffectiveDpi,
+                                     &dpiX, &dpiY)))
+        metrics.monitorDpi = static_cast<int>(dpiX);
+    if (metrics.monitorDpi && f.getSystemMetricsForDpi)
+        metrics.sizeAtMonitorDpi = f.getSystemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(*metrics.monitorDpi));
+    return core::SmallIconSize(metrics);
 }
 
 void LeaveDpiChangesToTheDialog(HWND dialog) {

@@ -1,5 +1,6 @@
 #include "shell/form1.h"
 
+#include "core/additions.h"
 #include "core/program_identity.h"
 #include "core/tray_callback.h"
 #include "form1_ids.h"
@@ -60,7 +61,7 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         ui::TopLevelWindowCreated();
         popup_ = ::GetSubMenu(::GetMenu(hwnd_), 0);
         scrOnOff_ = FindSubmenuHolding(popup_, IDM_SCR_ON);
-        launcherSubmenu_.Attach(hwnd_, FindSubmenuHolding(popup_, IDM_RNTYA_HENSYUU));
+        launcherSubmenu_.Attach(FindSubmenuHolding(popup_, IDM_RNTYA_HENSYUU));
         trayIcon_.Attach(hwnd_, instance_);
         return 0;
 
@@ -108,8 +109,31 @@ void Form1::OnTrayCallback(LPARAM lParam) {
 }
 
 void Form1::OpenPopupMenu() {
-    const UINT command = TrackTrayMenu(hwnd_, popup_);
+    const core::TrayMenuPlacement placement = MenuPlacement();
+    menuAt_ = {placement.at.x, placement.at.y};
+    const UINT command = TrackTrayMenu(hwnd_, popup_, placement);
     (void)RunCommand(command);  // 0 when the menu was dismissed
+}
+
+core::TrayMenuPlacement Form1::MenuPlacement() const {
+    POINT pointer{};
+    (void)::GetCursorPos(&pointer);  // fails only without a desktop: the main monitor then
+    const core::ScreenPoint at{pointer.x, pointer.y};
+    if constexpr (core::kMenuAtIcon) {
+        // A user who reached the icon from the keyboard (Win+B, the arrows, then Enter,
+        // Space, Shift+F10 or the menu key) sends this record's icon the same button press
+        // as the mouse, with the pointer anywhere, even on another monitor.
+        if (const std::optional<RECT> icon = trayIcon_.Rect()) {
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
+            if (::GetMonitorInfoW(::MonitorFromRect(&*icon, MONITOR_DEFAULTTONEAREST), &monitor)) {
+                const RECT& m = monitor.rcMonitor;
+                return core::PlaceTrayMenu(at, core::ScreenRect{icon->left, icon->top, icon->right, icon->bottom},
+                                           core::ScreenRect{m.left, m.top, m.right, m.bottom});
+            }
+        }
+    }
+    return core::AtPointer(at);
 }
 
 void Form1::OnInitMenuPopup(HMENU submenu) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/prompts.h"
+#include "core/tray_menu_placement.h"
 #include "core/system.h"
 #include "launcher/launcher_storage.h"
 #include "launcher/win32/form2.h"
@@ -13,6 +14,7 @@
 #include "sendto/send_to_shell.h"
 #include "sendto/win32/form3.h"
 #include "shell/tray_icon.h"
+#include "shell/tray_shell.h"
 #include "ui/window_class.h"
 
 namespace shell {
@@ -21,9 +23,9 @@ class Form1 : public ui::WindowBase<Form1> {
 public:
     // What the window works with, made by the caller and outliving the window.
     Form1(core::Prompts& prompts, core::System& system, launcher::LauncherStorage& launcherStorage,
-          sendto::SendToShell& sendToShell)
+          sendto::SendToShell& sendToShell, TrayShell& trayShell)
         : prompts_(prompts), system_(system), launcherStorage_(launcherStorage),
-          sendToShell_(sendToShell), launcherSubmenu_(launcherStorage) {}
+          sendToShell_(sendToShell), trayIcon_(trayShell), launcherSubmenu_(launcherStorage) {}
 
     // Creates the window, never shown; false if the system refused.
     bool Create(HINSTANCE instance);
@@ -35,6 +37,7 @@ public:
 private:
     void OnTrayCallback(LPARAM lParam);
     void OpenPopupMenu();
+    core::TrayMenuPlacement MenuPlacement() const;
     void OnInitMenuPopup(HMENU submenu);
     // Runs the handler of the item with this command number; false for a number that
     // names no item with a handler (a dismissed menu, separators, the submenus).
@@ -68,6 +71,7 @@ private:
     HINSTANCE instance_ = nullptr;
     HMENU popup_ = nullptr;     // the submenu of "メニュー"; the window owns the whole tree
     HMENU scrOnOff_ = nullptr;  // screen-saver submenu
+    POINT menuAt_{};            // where the popup menu opened last, in screen coordinates
     TrayIcon trayIcon_;
 
     // --- launcher ---

@@ -52,7 +52,7 @@ void Form1::OnWinSaikidou() { commands::RestartWindows(system_); }
 void Form1::OnWinSyuuryou() { commands::ShutDownWindows(system_); }
 // "スタンバイ" starts the screen saver too and requests no power state.
 void Form1::OnSutannbai() { system_.StartScreenSaver(platform::ToWindowRef(hwnd_)); }
-void Form1::OnRantya() { launcherSubmenu_.PrepareToOpen(); }
+void Form1::OnRantya() { launcherSubmenu_.PrepareToOpen(menuAt_); }
 void Form1::OnRntyaHensyuu() {
     if (!form2_) form2_ = std::make_unique<launcher::Form2>(prompts_, system_, launcherStorage_);
     form2_->Show(instance_);

@@ -8,6 +8,7 @@
 #include "sendto/win32/win32_send_to_shell.h"
 #include "shell/form1.h"
 #include "shell/shell_texts.h"
+#include "shell/win32_tray_shell.h"
 #include "ui/modeless_windows.h"
 #include "ui/win32_prompts.h"
 
@@ -25,7 +26,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     commands::Win32System system;
     launcher::Win32LauncherStorage launcherStorage;  // Data.dat beside the exe
     sendto::Win32SendToShell sendToShell;
-    shell::Form1 form1(prompts, system, launcherStorage, sendToShell);
+    shell::Win32TrayShell trayShell;
+    shell::Form1 form1(prompts, system, launcherStorage, sendToShell, trayShell);
     if (!form1.Create(instance)) return 1;
     form1.Load();
 

@@ -2,11 +2,11 @@
 
 #include <shellapi.h>
 
-#include <cstring>
 #include <string>
 
 #include "form1_ids.h"
 #include "platform/ansi_text.h"
+#include "platform/notify_icon_rect.h"
 #include "platform/unique_handle.h"
 #include "shell/shell_texts.h"
 
@@ -20,9 +20,6 @@ constexpr UINT_PTR kRetryTimer = 1;
 constexpr UINT kRetryMs = 2000;
 
 }  // namespace
-
-static_assert(NOTIFYICONDATAA_V1_SIZE == core::kTrayRecordSize,
-              "the shell's oldest ANSI record is the one we fill");
 
 TrayIcon::~TrayIcon() {
     if (removalDue_) Remove();
@@ -49,22 +46,32 @@ bool TrayIcon::HandlesMessage(UINT msg, WPARAM wParam) {
 
 void TrayIcon::Remove() {
     StopRetry();
-    (void)CallShell(NIM_DELETE, data_);  // refused only for an icon that is gone already
+    (void)CallShell(NIM_DELETE);  // refused only for an icon that is gone already
     removalDue_ = false;
 }
 
+std::optional<RECT> TrayIcon::Rect() const { return platform::NotifyIconRect(window_, core::kTrayIconId); }
+
 bool TrayIcon::Add() {
-    // The shell copies the picture, so it goes again right after the call.
+    // Loaded at each add, at the size of now: the display scale may have changed since the
+    // last one. The shell copies the picture, so it goes again right after the calls.
+    const int size = shell_.IconSize();
     const platform::UniqueIcon icon(static_cast<HICON>(
-        ::LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TRAY_ICON), IMAGE_ICON,
-                     ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
+        ::LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TRAY_ICON), IMAGE_ICON, size, size, 0)));
     // The tip is a constant of the program; an unconvertible one would show empty.
     const std::string ansiTip = platform::ToAnsi(kTrayTip).value_or(std::string{});
     data_ = core::MakeTrayIconData(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(window_)),
                                    static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(icon.get())),
                                    ansiTip);
     removalDue_ = true;
-    return CallShell(NIM_ADD, data_) || ShellHoldsIcon();
+    if (CallShell(NIM_ADD)) return true;
+    // Refused: either the shell holds the icon already (Windows announces its taskbar anew
+    // when the display scale changes, icons and all; or a busy taskbar gave up waiting and
+    // added it all the same), or there is no taskbar to take it. The same record as a
+    // modification is accepted for a held icon only, and hands it the picture at the new
+    // scale where it stands. A removal and a new add would leave a moment without the icon,
+    // may move it to the end of the row, and lose it while the shell refuses the add.
+    return CallShell(NIM_MODIFY);
 }
 
 void TrayIcon::StartRetry() {
@@ -78,18 +85,8 @@ void TrayIcon::StopRetry() {
     retrying_ = false;
 }
 
-bool TrayIcon::CallShell(DWORD message, const core::TrayIconData& data) const {
-    const auto bytes = core::PackTrayRecord(data);
-    NOTIFYICONDATAA record{};
-    std::memcpy(&record, bytes.data(), bytes.size());
-    return ::Shell_NotifyIconA(message, &record) != FALSE;
-}
-
-bool TrayIcon::ShellHoldsIcon() const {
-    // A modification that changes nothing: the shell accepts it for an icon it holds only.
-    core::TrayIconData unchanged = data_;
-    unchanged.uFlags = 0;
-    return CallShell(NIM_MODIFY, unchanged);
+bool TrayIcon::CallShell(DWORD message) const {
+    return shell_.NotifyIcon(message, core::PackTrayRecord(data_));
 }
 
 }  // namespace shell

@@ -4,13 +4,17 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "core/tray_record.h"
+#include "shell/tray_shell.h"
 
 namespace shell {
 
 class TrayIcon {
 public:
-    TrayIcon() = default;
+    // shell: the one the icon is shown in, which outlives the icon.
+    explicit TrayIcon(TrayShell& shell) : shell_(shell) {}
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
     // Removes an icon that is still in, should the window's WM_DESTROY not have come.
@@ -31,16 +35,18 @@ public:
     // nothing, which is fine.
     void Remove();
 
+    // Where the shell shows the icon now, in screen coordinates; none where it cannot tell.
+    std::optional<RECT> Rect() const;
+
 private:
-    // Registers the icon, or registers it again after the taskbar was made anew. Returns
-    // whether the icon is shown now: the shell may give up waiting on a busy taskbar and
-    // still add the icon, so a refused add is followed by a question to the shell.
+    // Registers the icon, or hands the shell its picture again when it holds it already.
+    // Returns whether the icon is shown now.
     bool Add();
     void StartRetry();
     void StopRetry();
-    bool CallShell(DWORD message, const core::TrayIconData& data) const;
-    bool ShellHoldsIcon() const;
+    bool CallShell(DWORD message) const;
 
+    TrayShell& shell_;
     HWND window_ = nullptr;
     HINSTANCE instance_ = nullptr;
     UINT taskbarCreated_ = 0;    // 0 until Attach, and when the system gave no number

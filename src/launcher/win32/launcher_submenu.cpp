@@ -8,8 +8,7 @@
 
 namespace launcher {
 
-void LauncherSubmenu::Attach(HWND owner, HMENU menu) {
-    owner_ = owner;
+void LauncherSubmenu::Attach(HMENU menu) {
     menu_ = menu;
     shownCaptions_.fill(std::wstring(kUnregisteredName));
     if constexpr (core::kProgramIconsInMenu) icons_.emplace(menu);
@@ -33,11 +32,12 @@ void LauncherSubmenu::Reload() {
     }
 }
 
-void LauncherSubmenu::PrepareToOpen() {
+void LauncherSubmenu::PrepareToOpen(POINT menuAt) {
     Reload();
     // Only here, not at the right press: the icons cost file and shell calls that a press
-    // which never opens this submenu need not pay.
-    if (icons_) icons_->Refresh(captions_, list_.paths, platform::SmallIconSizeFor(owner_));
+    // which never opens this submenu need not pay. The menu is drawn for the monitor it
+    // opens on, which need not be the hidden main window's.
+    if (icons_) icons_->Refresh(captions_, list_.paths, platform::SmallIconSizeAt(menuAt));
 }
 
 void LauncherSubmenu::Start(core::Prompts& prompts, core::System& system, core::WindowRef owner,

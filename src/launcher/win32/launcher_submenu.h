@@ -22,10 +22,9 @@ public:
     LauncherSubmenu(const LauncherSubmenu&) = delete;
     LauncherSubmenu& operator=(const LauncherSubmenu&) = delete;
 
-    // The submenu that holds the Adress items, and the window whose DPI the icons follow.
-    // The items show what the menu resource has until the first reload. The menu stays
-    // the window's.
-    void Attach(HWND owner, HMENU menu);
+    // The submenu that holds the Adress items. The items show what the menu resource has
+    // until the first reload. The menu stays its window's.
+    void Attach(HMENU menu);
 
     // The submenu given to Attach.
     HMENU menu() const noexcept { return menu_; }
@@ -33,9 +32,10 @@ public:
     // Reads Data.dat again and shows its names in the items.
     void Reload();
 
-    // The submenu is about to open: reloads, and shows each entry's program icon beside its
-    // caption, loading only the icons of entries whose file changed since the last time.
-    void PrepareToOpen();
+    // The submenu is about to open in the menu opened at menuAt (in screen coordinates):
+    // reloads, and shows each entry's program icon beside its caption, sized for the monitor
+    // there, loading only the icons of entries whose file or size changed since the last time.
+    void PrepareToOpen(POINT menuAt);
 
     // The click of Adress(index).
     void Start(core::Prompts& prompts, core::System& system, core::WindowRef owner,
@@ -49,7 +49,6 @@ private:
     // The bitmaps the items show, which outlive the menu's use; none in a build that
     // shows no program icons.
     std::optional<MenuIconCache> icons_;
-    HWND owner_ = nullptr;
     HMENU menu_ = nullptr;
 };
 

@@ -1,5 +1,9 @@
 // The tray menu as the user reaches it: a button press on the icon opens it, with the
 // whole tree of the main window's menu; nothing else on the icon opens anything.
+#include <windows.h>
+
+#include <shellapi.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +107,48 @@ TEST(TrayMenu, LeftAndRightPressOpenTheWholeTree) {
         EXPECT_TRUE(app->process().IsRunning());
         EXPECT_TRUE(app->IconPresent());
     }
+}
+
+// A press from the keyboard comes with the pointer anywhere. Where the system cannot tell
+// the icon's rectangle (Wine's Shell_NotifyIconGetRect always fails), the menu opens at the
+// pointer all the same, as before: never at a guessed place.
+TEST(TrayMenu, WithoutTheIconsRectangleAPressAwayFromTheIconOpensAtThePointer) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    using GetRectFn = HRESULT(WINAPI*)(const NOTIFYICONIDENTIFIER*, RECT*);
+    const auto getRect = reinterpret_cast<GetRectFn>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleW(L"shell32.dll"), "Shell_NotifyIconGetRect")));
+    NOTIFYICONIDENTIFIER icon{};
+    icon.cbSize = sizeof icon;
+    icon.hWnd = app->form1();
+    icon.uID = 1;
+    RECT rect{};
+    if (getRect && SUCCEEDED(getRect(&icon, &rect)))
+        GTEST_SKIP() << "this system tells where the icon is: the menu may open beside it";
+
+    const auto iconAt = e2e::NotificationIconPoint(0);
+    ASSERT_TRUE(iconAt);
+    // The far corner from the icon, and the middle of the screen.
+    const POINT pointers[] = {{40, 40}, {::GetSystemMetrics(SM_CXSCREEN) / 3, ::GetSystemMetrics(SM_CYSCREEN) / 3}};
+    for (const POINT pointer : pointers) {
+        SCOPED_TRACE(testing::Message() << "pointer at (" << pointer.x << ", " << pointer.y << "), icon at ("
+                                        << iconAt->x << ", " << iconAt->y << ")");
+        e2e::MovePointerTo(pointer);
+        ASSERT_TRUE(e2e::WaitUntil([&] {
+            POINT now{};
+            return ::GetCursorPos(&now) && now.x == pointer.x && now.y == pointer.y;
+        }));
+        for (const UINT press : {WM_LBUTTONDOWN, WM_RBUTTONDOWN}) {
+            const HWND menu = app->OpenMenuWith(press);
+            ASSERT_TRUE(menu);
+            RECT shown{};
+            ASSERT_TRUE(::GetWindowRect(menu, &shown));
+            EXPECT_EQ(shown.left, pointer.x);
+            EXPECT_EQ(shown.top, pointer.y);
+            ASSERT_TRUE(e2e::DismissPopupMenus(app->pid()));
+        }
+    }
+    EXPECT_TRUE(app->process().IsRunning());
 }
 
 TEST(TrayMenu, MovesReleasesAndDoubleClicksOpenNothing) {

@@ -14,13 +14,14 @@
 #include "launcher/fake_launcher_storage.h"
 #include "sendto/fake_send_to_shell.h"
 #include "shell/form1.h"
+#include "shell/win32_tray_shell.h"
 
 namespace commands_test {
 
 class Form1Window {
 public:
     Form1Window(core::Prompts& prompts, core::System& system)
-        : form1_(prompts, system, launcherStorage_, sendToShell_) {}
+        : form1_(prompts, system, launcherStorage_, sendToShell_, trayShell_) {}
     ~Form1Window() {
         if (form1_.hwnd()) ::DestroyWindow(form1_.hwnd());
         // The next test makes its own Form1 of the same class.
@@ -82,6 +83,7 @@ private:
     // Before form1_, which is handed them and must not outlive them.
     fakes::FakeLauncherStorage launcherStorage_;
     fakes::FakeSendToShell sendToShell_;
+    shell::Win32TrayShell trayShell_;
     shell::Form1 form1_;
 };
 
