@@ -14,7 +14,10 @@
 namespace ui {
 
 // What a dropped name stands for: a folder or a file, a shortcut followed to its target.
-// Nothing for a shortcut that cannot be followed (its target gone, or no file at all).
+// Nothing for a shortcut that cannot be followed (its target gone, or no file at all), and
+// nothing for what the editors could never use: a path longer than a program's start takes
+// (platform::kLongestProgramPathChars), a shortcut whose target is another shortcut. Looks
+// at the files with critical-error boxes off.
 std::optional<core::DroppedItem> DroppedItemAt(const std::wstring& path);
 
 class DroppedFiles {

@@ -36,4 +36,24 @@ std::wstring FreshFolder(std::wstring_view name) {
     return folder;
 }
 
+std::wstring PathOfLength(const std::wstring& under, std::size_t length, std::wstring_view ending) {
+    constexpr std::size_t kLongestName = 200;
+    std::wstring path = under;
+    if (path.size() + 2 + ending.size() > length) return {};
+    // The characters the last name would have before its ending, were it to come now.
+    const auto left = [&] { return length - path.size() - 1 - ending.size(); };
+    while (left() > kLongestName) {
+        // One more folder, which leaves the last name a character at least.
+        const std::size_t chars = left() - 2 < kLongestName ? left() - 2 : kLongestName;
+        path += L'\\';
+        path.append(chars, L'd');
+        ::CreateDirectoryW(path.c_str(), nullptr);
+    }
+    const std::size_t chars = left();
+    path += L'\\';
+    path.append(chars, L'f');
+    path += ending;
+    return path;
+}
+
 }  // namespace e2e

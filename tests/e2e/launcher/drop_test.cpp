@@ -13,6 +13,7 @@
 #include "launcher_files.h"
 #include "support/pokomaru.h"
 #include "support/process_windows.h"
+#include "support/scratch_folder.h"
 #include "support/shortcut_file.h"
 #include "support/window_geometry.h"
 
@@ -99,17 +100,23 @@ TEST_F(LauncherDrop, AFileOnARowIsTakenAsTheOpenDialogsChoiceAndNamed) {
                                            {"dropped", Ansi(first)}}));
 }
 
-// Each drop that is no program on a row is ignored; the drops are handled in order, so
-// once the input box of the last, valid one shows, every earlier one has been handled.
+// Each drop that is no program on a row, or one that could never start, is ignored; the
+// drops are handled in order, so once the input box of the last, valid one shows, every
+// earlier one has been handled.
 TEST_F(LauncherDrop, AShortcutIsItsTargetAndWhatIsNoProgramOnARowIsIgnored) {
     const std::wstring folder = app->folder() + L"\\folder";
     ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
     const std::wstring toFirst = app->folder() + L"\\first.lnk";
     const std::wstring toFolder = app->folder() + L"\\folder.lnk";
     const std::wstring broken = app->folder() + L"\\broken.lnk";
+    const std::wstring toToFirst = app->folder() + L"\\to first.lnk";
     ASSERT_TRUE(MakeShortcut(toFirst, first));
     ASSERT_TRUE(MakeShortcut(toFolder, folder));
     ASSERT_TRUE(WriteBytes(broken, "not a shortcut"));
+    ASSERT_TRUE(MakeShortcut(toToFirst, toFirst));
+    // A character past the longest path a program's start takes.
+    const std::wstring tooDeep = PathOfLength(folder, MAX_PATH, L".exe");
+    ASSERT_TRUE(WriteBytes(tooDeep, "MZ"));
 
     const POINT row1 = MiddleOf(editor, NameBoxOf(1));
     const RECT label = RectInParent(editor, ::GetDlgItem(editor, IDC_FORM2_LABEL2));
@@ -127,6 +134,8 @@ TEST_F(LauncherDrop, AShortcutIsItsTargetAndWhatIsNoProgramOnARowIsIgnored) {
         {"a folder", row1, folder},
         {"a shortcut to a folder", row1, toFolder},
         {"a shortcut that cannot be read", row1, broken},
+        {"a shortcut to a shortcut", row1, toToFirst},
+        {"a file too deep to start", row1, tooDeep},
     };
     for (const Case& c : ignored) ASSERT_TRUE(app->DropFiles(editor, c.at, {c.path})) << c.what;
     ASSERT_TRUE(app->DropFiles(editor, MiddleOf(editor, ChangeButtonOf(5)), {toFirst}));

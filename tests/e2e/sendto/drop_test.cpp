@@ -9,6 +9,7 @@
 #include "core/additions.h"
 #include "send_to_editor_driver.h"
 #include "support/pokomaru.h"
+#include "support/scratch_folder.h"
 #include "support/shortcut_file.h"
 #include "support/window_geometry.h"
 
@@ -61,11 +62,20 @@ protected:
 TEST_F(SendToDrop, EachBoxTakesOnlyItsKindAndNothingElseTakesADrop) {
     const std::wstring toBox = app->folder() + L"\\to box.lnk";
     ASSERT_TRUE(MakeShortcut(toBox, box));
+    // What no entry could lead to: a shortcut to a shortcut, a folder deeper than a
+    // shortcut's target holds.
+    const std::wstring toTool = app->folder() + L"\\to tool.lnk";
+    const std::wstring toToTool = app->folder() + L"\\to to tool.lnk";
+    ASSERT_TRUE(MakeShortcut(toTool, tool));
+    ASSERT_TRUE(MakeShortcut(toToTool, toTool));
+    const std::wstring tooDeep = PathOfLength(box, MAX_PATH, L"");
+    ASSERT_TRUE(::CreateDirectoryW(tooDeep.c_str(), nullptr));
 
     // The file box refuses folders, a shortcut to a folder among them; the list, the label
     // above it and the delete frame take no file.
     ASSERT_TRUE(app->DropFiles(form3, MiddleOf(form3, IDC_FORM3_LABEL1), {box}));
     ASSERT_TRUE(app->DropFiles(form3, MiddleOf(form3, IDC_FORM3_TEXT1), {toBox}));
+    ASSERT_TRUE(app->DropFiles(form3, MiddleOf(form3, IDC_FORM3_TEXT1), {toToTool}));
     ASSERT_TRUE(app->DropFiles(form3, MiddleOf(form3, IDC_FORM3_FILE1), {tool}));
     ASSERT_TRUE(app->DropFiles(form3, MiddleOf(form3, IDC_FORM3_LABEL2), {tool}));
     ASSERT_TRUE(app->DropFiles(form3, FrameGround(form3, IDC_FORM3_FRAME3), {tool}));
@@ -73,8 +83,9 @@ TEST_F(SendToDrop, EachBoxTakesOnlyItsKindAndNothingElseTakesADrop) {
     ASSERT_TRUE(BoxShows(IDC_FORM3_TEXT2, box));
     EXPECT_EQ(ControlText(form3, IDC_FORM3_TEXT1), L"");
 
-    // The folder box refuses files.
+    // The folder box refuses files, and a folder deeper than a shortcut holds.
     ASSERT_TRUE(app->DropFiles(form3, FrameGround(form3, IDC_FORM3_FRAME2), {tool}));
+    ASSERT_TRUE(app->DropFiles(form3, MiddleOf(form3, IDC_FORM3_TEXT2), {tooDeep}));
     ASSERT_TRUE(app->DropFiles(form3, FrameGround(form3, IDC_FORM3_FRAME1), {app->exePath()}));
     ASSERT_TRUE(BoxShows(IDC_FORM3_TEXT1, app->exePath()));
     EXPECT_EQ(ControlText(form3, IDC_FORM3_TEXT2), box);

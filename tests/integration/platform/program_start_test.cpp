@@ -113,6 +113,21 @@ TEST(ProgramStartTest, WhatIsNotAProgramFailsToStart) {
     EXPECT_FALSE(FileExists(folder + L"\\q.exe.ran"));
 }
 
+// The longest path the start claims is the one the system takes: a program at exactly that
+// length starts, one a character longer does not.
+TEST(ProgramStartTest, AProgramStartsAtThePathOfTheLongestLengthAndNotPastIt) {
+    const std::wstring folder = FreshFolder(L"deep");
+    const std::wstring longest = e2e::PathOfLength(folder, kLongestProgramPathChars, L".exe");
+    const std::wstring tooLong = e2e::PathOfLength(folder, kLongestProgramPathChars + 1, L".exe");
+    ASSERT_EQ(longest.size(), kLongestProgramPathChars);
+    CopyChild(longest);
+    CopyChild(tooLong);
+
+    EXPECT_FALSE(StartProgramAt(tooLong));
+    ASSERT_TRUE(StartProgramAt(longest));
+    EXPECT_FALSE(WaitForMarker(longest).empty());
+}
+
 bool RunsUnderWow64() {
     BOOL wow64 = FALSE;
     return ::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64;
