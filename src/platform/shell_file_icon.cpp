@@ -17,11 +17,26 @@ bool IsSlash(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 
+wchar_t UpperLetter(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+
+// The letter of the drive Windows runs from, which cannot be a share; 0 if unknown.
+wchar_t SystemDriveLetter() {
+    static const wchar_t letter = [] {
+        wchar_t windows[MAX_PATH] = {};
+        const UINT length = ::GetSystemWindowsDirectoryW(windows, MAX_PATH);
+        return length >= 2 && length < MAX_PATH && windows[1] == L':' ? UpperLetter(windows[0]) : L'\0';
+    }();
+    return letter;
+}
+
 }  // namespace
 
 bool IsNetworkPath(std::wstring_view path) {
     if (path.size() >= 2 && IsSlash(path[0]) && IsSlash(path[1])) return true;
     if (path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == L':') {
+        // Asking for a drive's type costs a round trip to Wine's mount manager (about 0.4 ms
+        // a call), at every entry on every opening: the system drive needs no asking.
+        if (UpperLetter(path[0]) == SystemDriveLetter()) return false;
         const wchar_t root[] = {path[0], L':', L'\\', L'\0'};
         return ::GetDriveTypeW(root) == DRIVE_REMOTE;
     }
@@ -103,10 +118,10 @@ BOOL CALLBACK TakeFirstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR into) {
 // The module's first icon group (in the order of its resource directory, as the shell
 // takes "icon 0"), at the size; nothing for a module without icons.
 UniqueIcon FirstGroupIconOf(const std::wstring& file, int size) {
-    // As resources only: nothing of the file runs, and 64-bit modules load too. The mapping
-    // goes as soon as the icon is made.
-    const UniqueLibrary module(::LoadLibraryExW(file.c_str(), nullptr,
-                                                LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    // As a data file: nothing of the file runs, 64-bit modules load too, and the file is
+    // mapped as it lies, which under Wine takes half the time of mapping it as an image
+    // (LOAD_LIBRARY_AS_IMAGE_RESOURCE). The mapping goes as soon as the icon is made.
+    const UniqueLibrary module(::LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
     if (!module) return {};
     std::wstring first;
     ::EnumResourceNamesW(module.get(), RT_GROUP_ICON, &TakeFirstName, reinterpret_cast<LONG_PTR>(&first));
