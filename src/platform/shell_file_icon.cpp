@@ -2,7 +2,9 @@
 
 #include <shellapi.h>
 
+#include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,43 +98,6 @@ int ChosenImage(const BYTE* directory, DWORD bytes, int size) {
     return ::LookupIconIdFromDirectoryEx(const_cast<PBYTE>(directory), TRUE, size, size, LR_DEFAULTCOLOR);
 }
 
-struct Resource {
-    const BYTE* bits = nullptr;
-    DWORD bytes = 0;
-};
-
-Resource ResourceOf(HMODULE module, LPCWSTR name, LPCWSTR type) {
-    const HRSRC found = ::FindResourceW(module, name, type);
-    const HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
-    if (!loaded) return {};
-    return {static_cast<const BYTE*>(::LockResource(loaded)), ::SizeofResource(module, found)};
-}
-
-BOOL CALLBACK TakeFirstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR into) {
-    auto& first = *reinterpret_cast<std::wstring*>(into);
-    // A name by number is kept as "#123", which FindResourceW reads back as the number.
-    first = IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : std::wstring(name);
-    return FALSE;  // the first is all the shell looks at
-}
-
-// The module's first icon group (in the order of its resource directory, as the shell
-// takes "icon 0"), at the size; nothing for a module without icons.
-UniqueIcon FirstGroupIconOf(const std::wstring& file, int size) {
-    // As a data file: nothing of the file runs, 64-bit modules load too, and the file is
-    // mapped as it lies, which under Wine takes half the time of mapping it as an image
-    // (LOAD_LIBRARY_AS_IMAGE_RESOURCE). The mapping goes as soon as the icon is made.
-    const UniqueLibrary module(::LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
-    if (!module) return {};
-    std::wstring first;
-    ::EnumResourceNamesW(module.get(), RT_GROUP_ICON, &TakeFirstName, reinterpret_cast<LONG_PTR>(&first));
-    if (first.empty()) return {};
-    const Resource group = ResourceOf(module.get(), first.c_str(), RT_GROUP_ICON);
-    const int id = ChosenImage(group.bits, group.bytes, size);
-    if (id == 0) return {};
-    const Resource image = ResourceOf(module.get(), MAKEINTRESOURCEW(id), RT_ICON);
-    return IconFromImage(image.bits, image.bytes, size);
-}
-
 bool ReadAt(HANDLE file, unsigned long long offset, void* into, DWORD bytes) {
     LARGE_INTEGER at{};
     at.QuadPart = static_cast<LONGLONG>(offset);
@@ -141,12 +106,136 @@ bool ReadAt(HANDLE file, unsigned long long offset, void* into, DWORD bytes) {
            read == bytes;
 }
 
+UniqueFileHandle OpenToRead(const std::wstring& path) {
+    return UniqueFileHandle(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// The resources of a module (.exe, .scr, .cpl; 32- or 64-bit), read from its file with a
+// few small reads: under Wine, mapping the file (LoadLibraryExW as a data file) costs
+// three times as long as the reads, at every icon. Every offset is checked against the
+// file, which may be anything the user registered.
+class ModuleResources {
+public:
+    explicit ModuleResources(const std::wstring& path) : file_(OpenToRead(path)) {
+        LARGE_INTEGER length{};
+        if (!file_ || !::GetFileSizeEx(file_.get(), &length)) return;
+        length_ = static_cast<unsigned long long>(length.QuadPart);
+        IMAGE_DOS_HEADER dos{};
+        if (!Read(0, &dos, sizeof dos) || dos.e_magic != IMAGE_DOS_SIGNATURE || dos.e_lfanew <= 0) return;
+        const auto nt = static_cast<unsigned long long>(dos.e_lfanew);
+        DWORD signature = 0;
+        IMAGE_FILE_HEADER header{};
+        WORD magic = 0;
+        if (!Read(nt, &signature, sizeof signature) || signature != IMAGE_NT_SIGNATURE ||
+            !Read(nt + 4, &header, sizeof header) || !Read(nt + 4 + sizeof header, &magic, sizeof magic))
+            return;
+        const unsigned long long optional = nt + 4 + sizeof header;
+        // Where the data directories start differs between PE32 and PE32+.
+        const unsigned long long directories =
+            magic == IMAGE_NT_OPTIONAL_HDR32_MAGIC   ? optional + offsetof(IMAGE_OPTIONAL_HEADER32, DataDirectory)
+            : magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC ? optional + offsetof(IMAGE_OPTIONAL_HEADER64, DataDirectory)
+                                                     : 0;
+        const unsigned long long count =
+            magic == IMAGE_NT_OPTIONAL_HDR32_MAGIC ? optional + offsetof(IMAGE_OPTIONAL_HEADER32, NumberOfRvaAndSizes)
+                                                   : optional + offsetof(IMAGE_OPTIONAL_HEADER64, NumberOfRvaAndSizes);
+        DWORD directoryCount = 0;
+        IMAGE_DATA_DIRECTORY resources{};
+        if (!directories || !Read(count, &directoryCount, sizeof directoryCount) ||
+            directoryCount <= IMAGE_DIRECTORY_ENTRY_RESOURCE ||
+            !Read(directories + IMAGE_DIRECTORY_ENTRY_RESOURCE * sizeof resources, &resources, sizeof resources) ||
+            resources.VirtualAddress == 0)
+            return;
+        sections_.resize(header.NumberOfSections);
+        if (sections_.empty() ||
+            !Read(optional + header.SizeOfOptionalHeader, sections_.data(),
+                  static_cast<DWORD>(sections_.size() * sizeof sections_[0]))) {
+            sections_.clear();
+            return;
+        }
+        root_ = OffsetOf(resources.VirtualAddress);
+    }
+
+    // The data of the type's first resource (named ones come first, as the shell counts
+    // "icon 0"), or of the one with this id; in its first language.
+    std::vector<BYTE> First(WORD type) const { return DataOf(Entry(root_, type), std::nullopt); }
+    std::vector<BYTE> ById(WORD type, WORD id) const { return DataOf(Entry(root_, type), id); }
+
+private:
+    static constexpr DWORD kSubdirectory = 0x80000000u;
+    static constexpr DWORD kLargest = 4u << 20;  // far above any real icon resource
+    static constexpr WORD kMostEntries = 4096;
+
+    bool Read(unsigned long long at, void* into, DWORD bytes) const {
+        return at <= length_ && bytes <= length_ - at && ReadAt(file_.get(), at, into, bytes);
+    }
+
+    // The file offset of an address in the image, or 0 where no section holds it.
+    unsigned long long OffsetOf(DWORD rva) const {
+        for (const IMAGE_SECTION_HEADER& section : sections_) {
+            const DWORD into = rva - section.VirtualAddress;
+            if (rva >= section.VirtualAddress && into < section.SizeOfRawData && section.PointerToRawData != 0)
+                return static_cast<unsigned long long>(section.PointerToRawData) + into;
+        }
+        return 0;
+    }
+
+    // The entries of the directory at that offset of the resource section.
+    std::vector<IMAGE_RESOURCE_DIRECTORY_ENTRY> EntriesAt(unsigned long long directory) const {
+        IMAGE_RESOURCE_DIRECTORY header{};
+        if (directory == 0 || !Read(directory, &header, sizeof header)) return {};
+        const unsigned count = header.NumberOfNamedEntries + header.NumberOfIdEntries;
+        if (count == 0 || count > kMostEntries) return {};
+        std::vector<IMAGE_RESOURCE_DIRECTORY_ENTRY> entries(count);
+        if (!Read(directory + sizeof header, entries.data(), static_cast<DWORD>(count * sizeof entries[0]))) return {};
+        return entries;
+    }
+
+    // The subdirectory of the entry with this id (any, if none given: the first), as an
+    // offset in the file; 0 if there is none.
+    unsigned long long Entry(unsigned long long directory, std::optional<WORD> id) const {
+        for (const IMAGE_RESOURCE_DIRECTORY_ENTRY& entry : EntriesAt(directory)) {
+            const bool byName = (entry.Name & kSubdirectory) != 0;
+            if (id && (byName || (entry.Name & 0xFFFF) != *id)) continue;
+            if (!(entry.OffsetToData & kSubdirectory)) return 0;
+            return root_ + (entry.OffsetToData & ~kSubdirectory);
+        }
+        return 0;
+    }
+
+    std::vector<BYTE> DataOf(unsigned long long typeDirectory, std::optional<WORD> id) const {
+        const unsigned long long names = Entry(typeDirectory, id);
+        const std::vector<IMAGE_RESOURCE_DIRECTORY_ENTRY> languages = EntriesAt(names);
+        if (languages.empty() || (languages.front().OffsetToData & kSubdirectory)) return {};
+        IMAGE_RESOURCE_DATA_ENTRY data{};
+        if (!Read(root_ + languages.front().OffsetToData, &data, sizeof data) || data.Size == 0 || data.Size > kLargest)
+            return {};
+        const unsigned long long at = OffsetOf(data.OffsetToData);
+        std::vector<BYTE> bytes(data.Size);
+        if (at == 0 || !Read(at, bytes.data(), data.Size)) return {};
+        return bytes;
+    }
+
+    UniqueFileHandle file_;
+    unsigned long long length_ = 0;
+    std::vector<IMAGE_SECTION_HEADER> sections_;
+    unsigned long long root_ = 0;  // the file offset of the resource directory
+};
+
+// The module's first icon group at the size; nothing for a module without icons.
+UniqueIcon FirstGroupIconOf(const std::wstring& file, int size) {
+    const ModuleResources resources(file);
+    const std::vector<BYTE> group = resources.First(14);  // RT_GROUP_ICON
+    const int id = ChosenImage(group.data(), static_cast<DWORD>(group.size()), size);
+    if (id <= 0 || id > 0xFFFF) return {};
+    const std::vector<BYTE> image = resources.ById(3, static_cast<WORD>(id));  // RT_ICON
+    return IconFromImage(image.data(), static_cast<DWORD>(image.size()), size);
+}
+
 // An .ico file: its directory made into a group directory (image i as id i + 1), so that
 // the system chooses as it does for a module, and then only the chosen image read.
 UniqueIcon IconFileIconOf(const std::wstring& path, int size) {
-    const UniqueFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
-                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const UniqueFileHandle file = OpenToRead(path);
     LARGE_INTEGER length{};
     if (!file || !::GetFileSizeEx(file.get(), &length) || length.QuadPart > kLargestIconFile) return {};
     IconDirHeader header{};

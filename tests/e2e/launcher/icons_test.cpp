@@ -400,7 +400,7 @@ struct RemovedAtEnd {
     ~RemovedAtEnd() { ::DeleteFileW(path.c_str()); }
 };
 
-TEST_F(LauncherIcons, AProgramOnlyThe64BitSystemFolderHoldsShowsItsIcon) {
+TEST_F(LauncherIcons, ProgramsOfThe64BitSideShowTheirIcons) {
     if (!e2e::RunsUnderWow64()) GTEST_SKIP() << "not a 32-bit process on 64-bit Windows";
     auto app = e2e::Pokomaru::Start();
     ASSERT_TRUE(app);
@@ -411,13 +411,23 @@ TEST_F(LauncherIcons, AProgramOnlyThe64BitSystemFolderHoldsShowsItsIcon) {
     ASSERT_TRUE(PlaceIconProgram(IconProgram::Alpha, placed.path));
     ASSERT_EQ(::GetFileAttributesW(asNamed.c_str()), INVALID_FILE_ATTRIBUTES) << "must be missing from the 32-bit side";
     ASSERT_TRUE(PlaceIconProgram(IconProgram::Alpha, folder + L"\\alpha.exe"));
-    ASSERT_TRUE(launcher_e2e::WriteBytes(folder + L"\\Data.dat",
-                                         DataDat({{"64-bit only", Ansi(asNamed)}, {"here", Ansi(folder) + "\\alpha.exe"}})));
+    // The 64-bit side's own programs are 64-bit (PE32+) files: the Windows folder is not
+    // redirected, so the shell can be asked about this one.
+    const std::wstring notepad = L"C:\\windows\\notepad.exe";
+    ASSERT_TRUE(launcher_e2e::WriteBytes(
+        folder + L"\\Data.dat",
+        DataDat({{"64-bit only", Ansi(asNamed)}, {"here", Ansi(folder) + "\\alpha.exe"}, {"64-bit", Ansi(notepad)}})));
+    ASSERT_TRUE(app->WatchFileProbes());
 
     const auto opened = BitmapsOnOpening(*app);
     ASSERT_TRUE(opened);
     ASSERT_NE(HandleOf(*opened, 0), 0u) << "no icon where the start finds the program";
     EXPECT_EQ(Mismatches(PixelsOf(*opened, 0), PixelsOf(*opened, 1)), 0u) << "another icon than the same file's";
+    const int size = ::GetSystemMetrics(SM_CXSMICON);
+    EXPECT_EQ(Mismatches(PixelsOf(*opened, 2), ShellPixels(notepad, size)), 0u) << "a 64-bit program's icon";
+    // Read from the files themselves, not handed to the shell (which would give the same).
+    for (const e2e::FileProbe& probe : app->FileProbes())
+        EXPECT_NE(probe.function, L"SHGetFileInfoW") << Ansi(probe.path);
 }
 
 }  // namespace
