@@ -77,6 +77,9 @@ def draw_app():
 
 
 def icon_dib(pixels, palette, bits):
+    # A pixel the mask makes transparent is black: drawn with its mask, an icon XORs its
+    # colour onto the background there, and any other colour shows the background inverted.
+    clear = palette.index((0, 0, 0))
     row_bytes = (SIZE * bits + 31) // 32 * 4
     mask_row_bytes = (SIZE + 31) // 32 * 4
     colour = bytearray()
@@ -88,7 +91,7 @@ def icon_dib(pixels, palette, bits):
             index = pixels[y][x]
             if index is None:
                 mrow[x // 8] |= 0x80 >> (x % 8)
-                index = 0
+                index = clear
             if bits == 8:
                 row[x] = index
             else:

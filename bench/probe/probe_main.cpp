@@ -1,9 +1,13 @@
 // Runs the baseline tray program and the program under study alternately (A B A B ...)
 // in this Wine session and prints a table of what each costs.
 //
-//   bench_probe --baseline=EXE --program=EXE [--pairs=15] [--warmup=1] [--idle=5]
-//               [--big-mb=50] [--start-timeout-ms=30000]
+//   bench_probe --baseline=EXE --program=EXE [--program-off=EXE] [--pairs=15]
+//               [--warmup=1] [--idle=5] [--big-mb=50] [--start-timeout-ms=30000]
 //               [--work=C:\bench]
+//
+// --program-off names the same program built without its program icons: it runs third in
+// each round (A B C A B C ...) with the same Data.dat, and a second table sets the program's
+// launcher submenu beside its.
 //
 // Paths may be Unix paths (drive Z:). The table goes to standard output in UTF-8,
 // progress and failures to standard error. Exit code 0 only if every figure was taken.
@@ -13,6 +17,7 @@
 
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "bench_folders.h"
 #include "platform/unique_handle.h"
@@ -25,6 +30,7 @@ namespace {
 struct Options {
     std::wstring baseline;
     std::wstring program;
+    std::wstring programOff;  // optional
     unsigned pairs = 15;
     unsigned warmup = 1;
     unsigned idleSeconds = 5;
@@ -52,6 +58,7 @@ bool ParseOptions(Options& options, std::wstring& why) {
         bool ok = true;
         if (name == L"--baseline") options.baseline = bench::ToWindowsPath(value);
         else if (name == L"--program") options.program = bench::ToWindowsPath(value);
+        else if (name == L"--program-off") options.programOff = bench::ToWindowsPath(value);
         else if (name == L"--work") options.work = value;
         else if (name == L"--pairs") ok = number(options.pairs) && options.pairs > 0;
         else if (name == L"--warmup") ok = number(options.warmup);
@@ -141,7 +148,10 @@ int wmain() {
     const std::wstring programExe = baselineExe.empty()
         ? std::wstring{}
         : bench::PrepareTargetFolder(options.work, L"B", options.program, bigFile, why);
-    if (programExe.empty()) {
+    const std::wstring offExe = programExe.empty() || options.programOff.empty()
+        ? std::wstring{}
+        : bench::PrepareTargetFolder(options.work, L"C", options.programOff, bigFile, why);
+    if (programExe.empty() || (!options.programOff.empty() && offExe.empty())) {
         Say(why);
         return 1;
     }
@@ -161,21 +171,27 @@ int wmain() {
     report.wineVersion = WineVersion();
     report.baselineExeKb = FileKb(options.baseline);
     report.programExeKb = FileKb(options.program);
+    if (!offExe.empty()) report.programOffName = report.programName + L" without icons";
 
     for (unsigned pair = 0; pair < options.warmup + options.pairs; ++pair) {
         const bool warmup = pair < options.warmup;
         Say(warmup ? L"warm-up pair " + std::to_wstring(pair + 1)
                    : L"pair " + std::to_wstring(pair - options.warmup + 1) + L" of " +
                          std::to_wstring(options.pairs));
-        for (const std::wstring* exe : {&baselineExe, &programExe}) {
+        const struct {
+            const std::wstring& exe;
+            std::vector<bench::RunSample>& samples;
+        } targets[] = {{baselineExe, report.baseline}, {programExe, report.program}, {offExe, report.programOff}};
+        for (const auto& target : targets) {
+            if (target.exe.empty()) continue;
             bench::RunSettings run = settings;
-            run.openLauncherSubmenu = exe == &programExe;  // the baseline has no submenu
-            const auto sample = bench::MeasureRun(*exe, run, why);
+            run.openLauncherSubmenu = &target.exe != &baselineExe;  // the baseline has no submenu
+            const auto sample = bench::MeasureRun(target.exe, run, why);
             if (!sample) {
-                Say(*exe + L": " + why);
+                Say(target.exe + L": " + why);
                 return 1;
             }
-            if (!warmup) (exe == &baselineExe ? report.baseline : report.program).push_back(*sample);
+            if (!warmup) target.samples.push_back(*sample);
         }
     }
     Write(STD_OUTPUT_HANDLE, bench::FormatReport(report));

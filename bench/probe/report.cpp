@@ -83,6 +83,27 @@ std::vector<double> Column(const std::vector<RunSample>& runs, double RunSample:
     return values;
 }
 
+// One row per figure: each median with its spread, the difference, the ratio and the goal.
+std::wstring Rows(const std::vector<Figure>& figures, const std::vector<RunSample>& aRuns,
+                  const std::vector<RunSample>& bRuns) {
+    std::wstring out;
+    for (const Figure& f : figures) {
+        const Summary a = Summarize(Column(aRuns, f.field));
+        const Summary b = Summarize(Column(bRuns, f.field));
+        const bool measured = a.count > 0 && b.count > 0;
+        out += Row(f.label, Spread(a, f.decimals), Spread(b, f.decimals),
+                   measured ? Signed(b.median - a.median, f.decimals) : L"n/a",
+                   measured ? Ratio(a.median, b.median) : L"n/a",
+                   f.goal.text + (measured ? (f.goal.met(a, b) ? L": met" : L": missed") : L""));
+    }
+    return out;
+}
+
+std::wstring Heading(const std::wstring& a, const std::wstring& b) {
+    return Row(L"Figure", a + L": median (min–max)", b + L": median (min–max)", L"Difference", L"Ratio", L"Goal") +
+           L"|---|---:|---:|---:|---:|---|\n";
+}
+
 }  // namespace
 
 std::wstring FormatReport(const ReportInput& in) {
@@ -106,34 +127,40 @@ std::wstring FormatReport(const ReportInput& in) {
                        Count(in.warmupPairs, L"warm-up pair") + L", in one prefix";
     if (!in.wineVersion.empty()) out += L", Wine " + in.wineVersion;
     out += L"\n\n";
-    out += Row(L"Figure", in.baselineName + L": median (min–max)",
-               in.programName + L": median (min–max)", L"Difference", L"Ratio", L"Goal");
-    out += L"|---|---:|---:|---:|---:|---|\n";
-    for (const Figure& f : figures) {
-        const Summary a = Summarize(Column(in.baseline, f.field));
-        const Summary b = Summarize(Column(in.program, f.field));
-        const bool measured = a.count > 0 && b.count > 0;
-        out += Row(f.label, Spread(a, f.decimals), Spread(b, f.decimals),
-                   measured ? Signed(b.median - a.median, f.decimals) : L"n/a",
-                   measured ? Ratio(a.median, b.median) : L"n/a",
-                   f.goal.text + (measured ? (f.goal.met(a, b) ? L": met" : L": missed") : L""));
-    }
-    // What only the program has: its figures alone, and no goal to meet.
-    const std::vector<Figure> programOnly = {
-        {L"Launcher submenu opening, first (icons load), ms", 1, &RunSample::submenuFirstMs, {}},
-        {L"Launcher submenu opening, later, ms", 1, &RunSample::submenuLaterMs, {}},
-        {L"Working set after the submenu opened, MB", 2, &RunSample::workingSetAfterSubmenuMb, {}},
-        {L"PagefileUsage after the submenu opened, MB", 2, &RunSample::pagefileAfterSubmenuMb, {}},
-    };
-    for (const Figure& f : programOnly) {
-        const Summary b = Summarize(Column(in.program, f.field));
-        out += Row(f.label + L" (" + in.programName + L" only)", L"—", Spread(b, f.decimals), L"—", L"—", L"—");
+    out += Heading(in.baselineName, in.programName);
+    out += Rows(figures, in.baseline, in.program);
+    const bool againstOff = !in.programOff.empty();
+    if (!againstOff) {
+        // What only the program has: its figures alone, and no goal to meet.
+        const std::vector<Figure> programOnly = {
+            {L"Launcher submenu opening, first (icons load), ms", 1, &RunSample::submenuFirstMs, {}},
+            {L"Launcher submenu opening, later, ms", 1, &RunSample::submenuLaterMs, {}},
+            {L"Working set after the submenu opened, MB", 2, &RunSample::workingSetAfterSubmenuMb, {}},
+            {L"PagefileUsage after the submenu opened, MB", 2, &RunSample::pagefileAfterSubmenuMb, {}},
+        };
+        for (const Figure& f : programOnly) {
+            const Summary b = Summarize(Column(in.program, f.field));
+            out += Row(f.label + L" (" + in.programName + L" only)", L"—", Spread(b, f.decimals), L"—", L"—", L"—");
+        }
     }
     out += Row(L"Exe size, KB", Number(in.baselineExeKb, 1), Number(in.programExeKb, 1),
                Signed(in.programExeKb - in.baselineExeKb, 1),
                Ratio(in.baselineExeKb, in.programExeKb),
                std::wstring(L"≤ 400 KB, run alone in its folder") +
                    (in.programExeKb <= 400 ? L": met" : L": missed"));
+    if (!againstOff) return out;
+
+    // The icons' own cost: the submenu of the same program without them, on the same file.
+    const std::vector<Figure> submenu = {
+        {L"Launcher submenu opening, first (icons load), ms", 1, &RunSample::submenuFirstMs,
+         RatioAtMost(1.5, L"≤ 1.5×")},
+        {L"Launcher submenu opening, later, ms", 1, &RunSample::submenuLaterMs, RatioAtMost(1.2, L"≤ 1.2×")},
+        {L"Working set after the submenu opened, MB", 2, &RunSample::workingSetAfterSubmenuMb, AtMostAbove(1.0)},
+        {L"PagefileUsage after the submenu opened, MB", 2, &RunSample::pagefileAfterSubmenuMb, AtMostAbove(1.0)},
+    };
+    out += L"\n" + in.programName + L" against " + in.programOffName + L", the same Data.dat, in the same rounds\n\n";
+    out += Heading(in.programOffName, in.programName);
+    out += Rows(submenu, in.programOff, in.program);
     return out;
 }
 

@@ -43,30 +43,6 @@ std::wstring FolderOf(const std::wstring& path) {
     return path.substr(0, last);
 }
 
-bool StartsWithFolder(const std::wstring& path, const std::wstring& folder) {
-    if (folder.empty() || path.size() <= folder.size() + 1 || path[folder.size()] != L'\\') return false;
-    return ::CompareStringOrdinal(path.c_str(), static_cast<int>(folder.size()), folder.c_str(),
-                                  static_cast<int>(folder.size()), TRUE) == CSTR_EQUAL;
-}
-
-bool RunsUnderWow64() {
-    BOOL wow64 = FALSE;
-    return ::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64;
-}
-
-// A 32-bit program on 64-bit Windows sees the 32-bit system folder under the system
-// folder's name, so a program that only the 64-bit side has is missing there. The
-// Sysnative alias reaches the real system folder; the path through it, if the path lies
-// in the system folder and the process runs under WoW64.
-std::optional<std::wstring> ThroughSysnative(const std::wstring& path) {
-    const std::wstring system = SystemFolder();
-    if (!StartsWithFolder(path, system) || !RunsUnderWow64()) return std::nullopt;
-    const std::wstring windows = FolderOf(system);
-    if (windows.empty()) return std::nullopt;
-    const std::wstring base = windows.back() == L'\\' ? windows : windows + L'\\';
-    return base + L"Sysnative" + path.substr(system.size());
-}
-
 // What CreateProcessW says when the file, a folder on its way or the folder to start in is
 // not there.
 bool MeansMissing(DWORD error) {

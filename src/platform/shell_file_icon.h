@@ -14,7 +14,15 @@ namespace platform {
 bool IsNetworkPath(std::wstring_view path);
 
 // The shell's small icon for the file (at the system image list's size); nothing if the
-// shell has none or COM cannot be had.
+// shell has none or COM cannot be had. The first call in a process builds the system
+// image list: about 150 ms and 5 MB under Wine.
 UniqueIcon ShellSmallIconOf(const std::wstring& file);
+
+// The small icon Explorer shows for the file, at size x size pixels. A file whose icon is
+// its own first icon group (.exe, .scr, .cpl) or that is an icon (.ico) is read straight
+// from the file, choosing the image the shell would choose; every other file (a document,
+// a shortcut, a batch file, a program without icons) goes to the shell. With
+// critical-error boxes off. Nothing if neither gives one.
+UniqueIcon SmallIconOf(const std::wstring& file, int size);
 
 }  // namespace platform

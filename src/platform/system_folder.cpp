@@ -2,6 +2,21 @@
 
 namespace platform {
 
+namespace {
+
+bool StartsWithFolder(const std::wstring& path, const std::wstring& folder) {
+    if (folder.empty() || path.size() <= folder.size() + 1 || path[folder.size()] != L'\\') return false;
+    return ::CompareStringOrdinal(path.c_str(), static_cast<int>(folder.size()), folder.c_str(),
+                                  static_cast<int>(folder.size()), TRUE) == CSTR_EQUAL;
+}
+
+bool RunsUnderWow64() {
+    BOOL wow64 = FALSE;
+    return ::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64;
+}
+
+}  // namespace
+
 std::wstring SystemFolder() {
     std::wstring folder(MAX_PATH, L'\0');
     for (;;) {
@@ -26,6 +41,14 @@ HMODULE LoadSystemLibrary(std::wstring_view fileName) {
     // Windows 7 and Vista without their 2011 loader update refuse it as an invalid
     // parameter; this form is understood everywhere.
     return ::LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+std::optional<std::wstring> ThroughSysnative(const std::wstring& path) {
+    const std::wstring system = SystemFolder();
+    if (!StartsWithFolder(path, system) || !RunsUnderWow64()) return std::nullopt;
+    const std::size_t last = system.find_last_of(L'\\');
+    if (last == std::wstring::npos) return std::nullopt;
+    return system.substr(0, last + 1) + L"Sysnative" + path.substr(system.size());
 }
 
 }  // namespace platform

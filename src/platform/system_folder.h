@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,13 @@ namespace platform {
 // The system folder as this process names it ("C:\Windows\system32"), without a trailing
 // backslash; empty if the system would not tell.
 std::wstring SystemFolder();
+
+// A 32-bit program on 64-bit Windows sees the 32-bit system folder under the system
+// folder's name, so a file that only the 64-bit side has is missing there; the Sysnative
+// alias reaches the real system folder. The path through it ("C:\Windows\Sysnative\x.exe"
+// for "C:\Windows\system32\x.exe"), if the path lies in the system folder and the process
+// runs under WoW64; nothing otherwise.
+std::optional<std::wstring> ThroughSysnative(const std::wstring& path);
 
 // Loads fileName ("comdlg32.dll") from the system folder by its full path, so neither the
 // program's folder nor the current folder can hand in a library of the same name. Null

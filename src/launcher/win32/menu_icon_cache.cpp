@@ -3,14 +3,23 @@
 #include "form1_ids.h"
 #include "launcher/launcher_list.h"
 #include "launcher/program_file.h"
+#include "platform/file_facts.h"
 #include "platform/icon_bitmap.h"
 #include "platform/shell_file_icon.h"
 
 namespace launcher {
 
+namespace {
+
+bool Same(const FILETIME& a, const FILETIME& b) {
+    return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
+}
+
+}  // namespace
+
 bool MenuIconCache::Source::operator==(const Source& other) const {
-    return file == other.file && written.dwLowDateTime == other.written.dwLowDateTime &&
-           written.dwHighDateTime == other.written.dwHighDateTime && size == other.size;
+    return file == other.file && Same(written, other.written) && Same(created, other.created) &&
+           bytes == other.bytes && size == other.size;
 }
 
 MenuIconCache::MenuIconCache(HMENU menu) : menu_(menu) {
@@ -29,10 +38,10 @@ std::optional<MenuIconCache::Source> MenuIconCache::SourceOf(const MenuCaption& 
     if (!file || file->empty()) return std::nullopt;
     // Before any file access: the program has no thread to wait for an offline share on.
     if (platform::IsNetworkPath(*file)) return std::nullopt;
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!::GetFileAttributesExW(file->c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
-    return Source{std::move(*file), data.ftLastWriteTime, size};
+    // Where the start would find it, with no "no disk" box for an empty drive.
+    std::optional<platform::FileFacts> found = platform::ProgramFileFacts(*file);
+    if (!found || (found->attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
+    return Source{std::move(found->path), found->written, found->created, found->bytes, size};
 }
 
 void MenuIconCache::Refresh(const MenuCaptions& captions, const LaunchPaths& paths, int size) {
@@ -43,7 +52,7 @@ void MenuIconCache::Refresh(const MenuCaptions& captions, const LaunchPaths& pat
 
         platform::UniqueBitmap bitmap;
         if (source) {
-            const platform::UniqueIcon icon = platform::ShellSmallIconOf(source->file);
+            const platform::UniqueIcon icon = platform::SmallIconOf(source->file, size);
             if (icon) bitmap = platform::PremultipliedBitmapOf(icon.get(), size);
         }
         MENUITEMINFOW item{};

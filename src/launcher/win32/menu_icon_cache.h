@@ -28,10 +28,13 @@ public:
     void Refresh(const MenuCaptions& captions, const LaunchPaths& paths, int size);
 
 private:
-    // What an item's bitmap was made from.
+    // What an item's bitmap was made from. A file replaced by another keeps its path and
+    // may keep its last write time; its size and creation time tell the two apart too.
     struct Source {
-        std::wstring file;
+        std::wstring file;  // where it was found (through Sysnative, for a 64-bit-only program)
         FILETIME written{};
+        FILETIME created{};
+        unsigned long long bytes = 0;
         int size = 0;
         bool operator==(const Source& other) const;
     };

@@ -126,23 +126,25 @@ std::wstring Pixel(const std::uint8_t* bgra) {
 std::wstring DescribeBitmap(HBITMAP bitmap) {
     DIBSECTION dib{};
     if (!bitmap || ::GetObjectW(bitmap, sizeof dib, &dib) != sizeof dib || !dib.dsBm.bmBits)
-        return L"0\t0\t0\t0\t0\t-\t-";
+        return L"0\t0\t0\t0\t0\t-\t-\t-";
     const int width = dib.dsBm.bmWidth, height = dib.dsBm.bmHeight;
     unsigned long aboveAlpha = 0, visible = 0;
     const auto* bits = static_cast<const std::uint8_t*>(dib.dsBm.bmBits);
-    std::wstring centre = L"-", corner = L"-";
+    std::wstring centre = L"-", corner = L"-", all = L"-";
     if (dib.dsBm.bmBitsPixel == 32) {
+        all.clear();
         for (int i = 0; i < width * height; ++i) {
             const std::uint8_t* p = bits + 4 * i;
             if (p[0] > p[3] || p[1] > p[3] || p[2] > p[3]) ++aboveAlpha;
             if (p[3] != 0) ++visible;
+            all += Pixel(p);
         }
         // Rows as they lie in memory: the first is the top one of a top-down DIB.
         centre = Pixel(bits + 4 * ((height / 2) * width + width / 2));
         corner = Pixel(bits);
     }
     return Number(dib.dsBm.bmBitsPixel) + L"\t" + Number(static_cast<unsigned long>(width)) + L"\t" +
-           Number(static_cast<unsigned long>(height)) + L"\t" + Number(aboveAlpha) + L"\t" + Number(visible) + L"\t" + centre + L"\t" + corner;
+           Number(static_cast<unsigned long>(height)) + L"\t" + Number(aboveAlpha) + L"\t" + Number(visible) + L"\t" + centre + L"\t" + corner + L"\t" + all;
 }
 
 void DescribeItemBitmaps(HMENU menu, std::wstring& out) {
@@ -246,6 +248,60 @@ int PatchExeImports(void* target, void* replacement) {
     return patched;
 }
 
+// The file probe log: where it goes, and the system's own entry points.
+wchar_t g_probeLog[MAX_PATH];
+using GetFileAttributesExWFn = BOOL(WINAPI*)(LPCWSTR, GET_FILEEX_INFO_LEVELS, LPVOID);
+using CreateFileWFn = HANDLE(WINAPI*)(LPCWSTR, DWORD, DWORD, LPSECURITY_ATTRIBUTES, DWORD, DWORD, HANDLE);
+using LoadLibraryExWFn = HMODULE(WINAPI*)(LPCWSTR, HANDLE, DWORD);
+using SHGetFileInfoWFn = DWORD_PTR(WINAPI*)(LPCWSTR, DWORD, SHFILEINFOW*, UINT, UINT);
+GetFileAttributesExWFn g_realGetFileAttributesExW = nullptr;
+CreateFileWFn g_realCreateFileW = nullptr;
+LoadLibraryExWFn g_realLoadLibraryExW = nullptr;
+SHGetFileInfoWFn g_realSHGetFileInfoW = nullptr;
+
+// Before the call: its error mode is the one the call runs under.
+void LogProbe(const wchar_t* function, LPCWSTR path) {
+    const DWORD mode = ::GetThreadErrorMode();
+    const DWORD error = ::GetLastError();
+    const std::wstring line = std::wstring(L"probe\t") + function + L"\t" + Hex(reinterpret_cast<void*>(static_cast<UINT_PTR>(mode))) +
+                              L"\t" + Escaped(path ? path : L"") + L"\n";
+    const platform::UniqueFileHandle file(g_realCreateFileW(g_probeLog, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (file) ::WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size() * sizeof(wchar_t)), &written, nullptr);
+    ::SetLastError(error);
+}
+
+BOOL WINAPI LoggedGetFileAttributesExW(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID data) {
+    LogProbe(L"GetFileAttributesExW", path);
+    return g_realGetFileAttributesExW(path, level, data);
+}
+
+HANDLE WINAPI LoggedCreateFileW(LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                                DWORD disposition, DWORD flags, HANDLE model) {
+    LogProbe(L"CreateFileW", path);
+    return g_realCreateFileW(path, access, share, security, disposition, flags, model);
+}
+
+HMODULE WINAPI LoggedLoadLibraryExW(LPCWSTR path, HANDLE file, DWORD flags) {
+    LogProbe(L"LoadLibraryExW", path);
+    return g_realLoadLibraryExW(path, file, flags);
+}
+
+DWORD_PTR WINAPI LoggedSHGetFileInfoW(LPCWSTR path, DWORD attributes, SHFILEINFOW* info, UINT size, UINT flags) {
+    LogProbe(L"SHGetFileInfoW", path);
+    return g_realSHGetFileInfoW(path, attributes, info, size, flags);
+}
+
+template <typename Fn>
+bool Watch(const wchar_t* library, const char* name, Fn& real, Fn logger) {
+    const HMODULE module = ::GetModuleHandleW(library);
+    void* found = module ? reinterpret_cast<void*>(::GetProcAddress(module, name)) : nullptr;
+    if (!found) return false;
+    real = reinterpret_cast<Fn>(found);
+    return PatchExeImports(found, reinterpret_cast<void*>(logger)) > 0;
+}
+
 std::vector<std::wstring> SplitAtTabs(const std::wstring& text) {
     std::vector<std::wstring> fields;
     std::size_t start = 0;
@@ -322,6 +378,19 @@ __declspec(dllexport) DWORD WINAPI WatchTrayCalls(LPVOID logPath) {
     ::lstrcpynW(g_trayLog, static_cast<const wchar_t*>(logPath), MAX_PATH);
     g_realShellNotifyIconA = reinterpret_cast<ShellNotifyIconA>(real);
     return PatchExeImports(real, reinterpret_cast<void*>(&LoggedShellNotifyIconA)) > 0 ? 0 : 1;
+}
+
+__declspec(dllexport) DWORD WINAPI WatchFileProbes(LPVOID logPath) {
+    if (g_realCreateFileW) return 0;  // watching already
+    ::lstrcpynW(g_probeLog, static_cast<const wchar_t*>(logPath), MAX_PATH);
+    // CreateFileW first: the logger writes through it.
+    const bool watching = Watch(L"kernel32.dll", "CreateFileW", g_realCreateFileW, &LoggedCreateFileW) &&
+                          Watch(L"kernel32.dll", "GetFileAttributesExW", g_realGetFileAttributesExW,
+                                &LoggedGetFileAttributesExW) &&
+                          Watch(L"kernel32.dll", "LoadLibraryExW", g_realLoadLibraryExW, &LoggedLoadLibraryExW);
+    // shell32 is there: the exe imports it. SHGetFileInfoW only without its own icons read.
+    const bool shell = Watch(L"shell32.dll", "SHGetFileInfoW", g_realSHGetFileInfoW, &LoggedSHGetFileInfoW);
+    return watching && shell ? 0 : 1;
 }
 
 __declspec(dllexport) DWORD WINAPI InspectMenus(LPVOID outputPath) {

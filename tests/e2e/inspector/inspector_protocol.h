@@ -18,10 +18,18 @@ inline constexpr char kInspectMenus[] = "InspectMenus";
 // through its DIB section:
 //   bitmap  <id>  <handle, 0 for none>  <bits per pixel>  <width>  <height>
 //           <pixels with a colour channel above their alpha>  <pixels with alpha>
-//           <centre pixel>  <top-left pixel>  <style of the menu holding it>
-// A pixel is eight hex digits: blue, green, red, alpha as the bytes lie; "-" where the
-// bitmap is not a 32-bit DIB section (and zeros for the numbers without one).
+//           <centre pixel>  <top-left pixel>  <every pixel>  <style of the menu holding it>
+// A pixel is eight hex digits: blue, green, red, alpha as the bytes lie; every pixel is
+// all of them one after the other, rows as they lie in memory; "-" where the bitmap is
+// not a 32-bit DIB section (and zeros for the numbers without one).
 inline constexpr char kInspectMenuBitmaps[] = "InspectMenuBitmaps";
+
+// From now on, logs every call of the program's exe to GetFileAttributesExW, CreateFileW,
+// LoadLibraryExW and SHGetFileInfoW with the calling thread's error mode at the call, by
+// appending to the file:
+//   probe  <function>  <error mode, hexadecimal>  <path>
+// Exit code 0 once the exe's imports point at the loggers.
+inline constexpr char kWatchFileProbes[] = "WatchFileProbes";
 
 // Reads every visible message box (#32770) of the process:
 //   box  <hwnd>  <none|error|warning|information|question|other>

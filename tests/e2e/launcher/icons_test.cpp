@@ -4,16 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <shellapi.h>
+
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/additions.h"
 #include "form1_ids.h"
 #include "launcher_files.h"
 #include "launcher_submenu_driver.h"
+#include "platform/com_runtime.h"
+#include "platform/icon_bitmap.h"
+#include "platform/unique_handle.h"
 #include "support/pokomaru.h"
 #include "support/popup_menu.h"
+#include "support/prefix_kind.h"
+#include "support/shortcut_file.h"
 #include "support/wine_drives.h"
 
 namespace {
@@ -23,11 +32,13 @@ using e2e::ItemBitmap;
 using launcher_e2e::DataDat;
 using Bitmaps = std::map<unsigned, ItemBitmap>;
 
-// The two icon programs built beside this test (icon_programs/).
-enum class IconProgram { Alpha, Mask };
+// The icon programs built beside this test (icon_programs/).
+enum class IconProgram { Alpha, Mask, Sizes, None };
 
 bool PlaceIconProgram(IconProgram kind, const std::wstring& path) {
-    const wchar_t* name = kind == IconProgram::Alpha ? L"launcher_e2e_alpha_icon.exe" : L"launcher_e2e_mask_icon.exe";
+    const wchar_t* names[] = {L"launcher_e2e_alpha_icon.exe", L"launcher_e2e_mask_icon.exe",
+                              L"launcher_e2e_sizes_icon.exe", L"launcher_e2e_no_icon.exe"};
+    const wchar_t* name = names[static_cast<int>(kind)];
     return ::CopyFileW((e2e::ThisProgramFolder() + L"\\" + name).c_str(), path.c_str(), FALSE) != FALSE;
 }
 
@@ -201,6 +212,222 @@ TEST_F(LauncherIcons, AnEntryKeepsItsBitmapUntilItsFileOrPathChanges) {
         EXPECT_NE(HandleOf(*third, slot), 0u) << "slot " << slot;
         EXPECT_NE(HandleOf(*third, slot), HandleOf(*first, slot)) << "slot " << slot << " kept its old bitmap";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the shell gives for the file at the small-icon size, drawn as the menu draws an
+// icon: the goal for the menu's pixels. Empty if the shell gave none.
+std::vector<Bgra> ShellPixels(const std::wstring& file, int size) {
+    if (!platform::EnsureComApartment()) return {};
+    SHFILEINFOW info{};
+    if (!::SHGetFileInfoW(file.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_SMALLICON)) return {};
+    const platform::UniqueIcon icon(info.hIcon);
+    const platform::UniqueBitmap bitmap = platform::PremultipliedBitmapOf(icon.get(), size);
+    DIBSECTION dib{};
+    if (!bitmap || ::GetObjectW(bitmap.get(), sizeof dib, &dib) != sizeof dib || !dib.dsBm.bmBits) return {};
+    std::vector<Bgra> pixels;
+    const auto* bits = static_cast<const std::uint8_t*>(dib.dsBm.bmBits);
+    for (int i = 0; i < size * size; ++i) pixels.push_back({bits[4 * i], bits[4 * i + 1], bits[4 * i + 2], bits[4 * i + 3]});
+    return pixels;
+}
+
+// Pixels that differ by more than one step of rounding in any channel (all of them if
+// the sizes differ).
+std::size_t Mismatches(const std::vector<Bgra>& seen, const std::vector<Bgra>& want) {
+    if (seen.size() != want.size()) return std::max(seen.size(), want.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) differ += Near(seen[i], want[i]) ? 0 : 1;
+    return differ;
+}
+
+// An .ico file with the images of the program's first icon group, in the group's order,
+// as an icon editor would save them.
+bool WriteIconFileOf(const std::wstring& exe, const std::wstring& ico) {
+    const platform::UniqueLibrary module(
+        ::LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    const HRSRC group = module ? ::FindResourceW(module.get(), MAKEINTRESOURCEW(1), RT_GROUP_ICON) : nullptr;
+    if (!group) return false;
+    const auto* dir = static_cast<const std::uint8_t*>(::LockResource(::LoadResource(module.get(), group)));
+    const WORD count = static_cast<WORD>(dir[4] | dir[5] << 8);
+    std::string header(reinterpret_cast<const char*>(dir), 6), images;
+    std::uint32_t offset = 6 + 16u * count;
+    for (WORD i = 0; i < count; ++i) {
+        const std::uint8_t* entry = dir + 6 + 14 * i;
+        const WORD id = static_cast<WORD>(entry[12] | entry[13] << 8);
+        const HRSRC found = ::FindResourceW(module.get(), MAKEINTRESOURCEW(id), RT_ICON);
+        if (!found) return false;
+        const DWORD bytes = ::SizeofResource(module.get(), found);
+        images.append(static_cast<const char*>(::LockResource(::LoadResource(module.get(), found))), bytes);
+        header.append(reinterpret_cast<const char*>(entry), 12);  // all but the id
+        header.append(reinterpret_cast<const char*>(&offset), 4);
+        offset += bytes;
+    }
+    return launcher_e2e::WriteBytes(ico, header + images);
+}
+
+std::vector<Bgra> PixelsOf(const Bitmaps& bitmaps, std::size_t slot) {
+    const auto it = bitmaps.find(IDM_ADRESS_0 + static_cast<unsigned>(slot));
+    return it == bitmaps.end() ? std::vector<Bgra>{} : it->second.pixels;
+}
+
+TEST_F(LauncherIcons, EachEntryShowsTheIconTheShellShowsForItsFile) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring folder = app->folder();
+    const struct {
+        const char* what;
+        std::wstring name;
+    } files[] = {
+        {"several sizes and depths", L"sizes.exe"},  {"alpha", L"alpha.exe"},
+        {"mask only", L"mask.exe"},                   {"a program without icons", L"none.exe"},
+        {"an icon file", L"sizes.ico"},               {"a document", L"note.txt"},
+        {"a shortcut", L"alpha.lnk"},                 {"a batch file", L"run.bat"},
+    };
+    ASSERT_TRUE(PlaceIconProgram(IconProgram::Sizes, folder + L"\\sizes.exe"));
+    ASSERT_TRUE(PlaceIconProgram(IconProgram::Alpha, folder + L"\\alpha.exe"));
+    ASSERT_TRUE(PlaceIconProgram(IconProgram::Mask, folder + L"\\mask.exe"));
+    ASSERT_TRUE(PlaceIconProgram(IconProgram::None, folder + L"\\none.exe"));
+    ASSERT_TRUE(WriteIconFileOf(folder + L"\\sizes.exe", folder + L"\\sizes.ico"));
+    ASSERT_TRUE(launcher_e2e::WriteBytes(folder + L"\\note.txt", "text"));
+    ASSERT_TRUE(e2e::MakeShortcut(folder + L"\\alpha.lnk", folder + L"\\alpha.exe"));
+    ASSERT_TRUE(launcher_e2e::WriteBytes(folder + L"\\run.bat", "@echo off\r\n"));
+    const std::string f = Ansi(folder);
+    ASSERT_TRUE(launcher_e2e::WriteBytes(
+        folder + L"\\Data.dat",
+        DataDat({{"1", f + "\\sizes.exe"}, {"2", f + "\\alpha.exe"}, {"3", f + "\\mask.exe"}, {"4", f + "\\none.exe"},
+                 {"5", f + "\\sizes.ico"}, {"6", f + "\\note.txt"}, {"7", f + "\\alpha.lnk"}, {"8", f + "\\run.bat"}})));
+
+    const auto opened = BitmapsOnOpening(*app);
+    ASSERT_TRUE(opened);
+    const int size = ::GetSystemMetrics(SM_CXSMICON);
+    for (std::size_t slot = 0; slot < 8; ++slot) {
+        SCOPED_TRACE(files[slot].what);
+        const std::vector<Bgra> want = ShellPixels(folder + L"\\" + files[slot].name, size);
+        ASSERT_EQ(want.size(), static_cast<std::size_t>(size * size)) << "the shell gave no icon";
+        const std::vector<Bgra> seen = PixelsOf(*opened, slot);
+        ASSERT_FALSE(seen.empty()) << "no bitmap, or not one of " << size << " x " << size;
+        EXPECT_EQ(Mismatches(seen, want), 0u) << "centre " << e2e::Describe(seen[seen.size() / 2 + size / 2])
+                                              << ", the shell's " << e2e::Describe(want[want.size() / 2 + size / 2]);
+    }
+}
+
+bool CopyTimes(const std::wstring& from, const std::wstring& to) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(from.c_str(), GetFileExInfoStandard, &data)) return false;
+    const platform::UniqueFileHandle file(::CreateFileW(to.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file && ::SetFileTime(file.get(), &data.ftCreationTime, nullptr, &data.ftLastWriteTime);
+}
+
+TEST_F(LauncherIcons, AProgramReplacedByAnotherWithTheSameTimesGetsTheNewIcon) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring folder = app->folder();
+    const std::wstring program = folder + L"\\a.exe";
+    ASSERT_TRUE(PlaceIconProgram(IconProgram::Alpha, program));
+    ASSERT_TRUE(launcher_e2e::WriteBytes(folder + L"\\Data.dat", DataDat({{"a", Ansi(program)}})));
+    const auto first = BitmapsOnOpening(*app);
+    ASSERT_TRUE(first);
+    ASSERT_NE(HandleOf(*first, 0), 0u);
+
+    // Another program in its place, of another length, with the old one's creation and
+    // last write times: as a copy that keeps the times, or a restore from an archive does.
+    ASSERT_TRUE(::CopyFileW(program.c_str(), (folder + L"\\old.exe").c_str(), FALSE));
+    ASSERT_TRUE(PlaceIconProgram(IconProgram::Sizes, program));
+    ASSERT_TRUE(CopyTimes(folder + L"\\old.exe", program));
+    WIN32_FILE_ATTRIBUTE_DATA before{}, after{};
+    ASSERT_TRUE(::GetFileAttributesExW((folder + L"\\old.exe").c_str(), GetFileExInfoStandard, &before));
+    ASSERT_TRUE(::GetFileAttributesExW(program.c_str(), GetFileExInfoStandard, &after));
+    ASSERT_EQ(std::memcmp(&before.ftLastWriteTime, &after.ftLastWriteTime, sizeof(FILETIME)), 0);
+    ASSERT_NE(before.nFileSizeLow, after.nFileSizeLow);
+
+    const auto second = BitmapsOnOpening(*app);
+    ASSERT_TRUE(second);
+    EXPECT_NE(HandleOf(*second, 0), HandleOf(*first, 0)) << "kept the old program's bitmap";
+    EXPECT_EQ(Mismatches(PixelsOf(*second, 0), ShellPixels(program, ::GetSystemMetrics(SM_CXSMICON))), 0u);
+}
+
+bool SamePath(const std::wstring& a, const std::wstring& b) { return ::lstrcmpiW(a.c_str(), b.c_str()) == 0; }
+
+bool EndsWith(const std::wstring& path, const std::wstring& name) {
+    return path.size() >= name.size() && SamePath(path.substr(path.size() - name.size()), name);
+}
+
+TEST_F(LauncherIcons, EveryLookAtAnEntrysFileRunsWithCriticalErrorBoxesOff) {
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring folder = app->folder();
+    const std::wstring program = folder + L"\\alpha.exe", document = folder + L"\\note.txt",
+                       missing = folder + L"\\missing.exe";
+    ASSERT_TRUE(PlaceIconProgram(IconProgram::Alpha, program));
+    ASSERT_TRUE(launcher_e2e::WriteBytes(document, "text"));
+    ASSERT_TRUE(launcher_e2e::WriteBytes(
+        folder + L"\\Data.dat", DataDat({{"program", Ansi(program)}, {"document", Ansi(document)}, {"missing", Ansi(missing)}})));
+    ASSERT_TRUE(app->WatchFileProbes());
+
+    ASSERT_TRUE(BitmapsOnOpening(*app));
+    // A right press after it reads Data.dat, at the user's request: the mode is the
+    // program's own again.
+    ASSERT_TRUE(app->OpenMenuWith(WM_RBUTTONDOWN));
+    ASSERT_TRUE(e2e::DismissPopupMenus(app->pid()));
+
+    std::map<std::wstring, int> looks;  // by file: calls, and SHGetFileInfoW calls as -100 each
+    int dataFileReads = 0;
+    for (const e2e::FileProbe& probe : app->FileProbes()) {
+        const std::string line = Ansi(probe.function) + " " + Ansi(probe.path);
+        if (EndsWith(probe.path, L"\\Data.dat")) {
+            ++dataFileReads;
+            EXPECT_EQ(probe.errorMode & SEM_FAILCRITICALERRORS, 0u) << line << ": the mode was not given back";
+            continue;
+        }
+        for (const std::wstring& file : {program, document, missing}) {
+            if (!SamePath(probe.path, file)) continue;
+            ++looks[file];
+            EXPECT_NE(probe.errorMode & SEM_FAILCRITICALERRORS, 0u) << line << " could raise the no-disk box";
+            if (file == program) EXPECT_NE(probe.function, L"SHGetFileInfoW") << "the program's icon is in its file";
+        }
+    }
+    EXPECT_GE(dataFileReads, 2) << "the submenu's and the right press's";
+    for (const std::wstring& file : {program, document, missing}) EXPECT_GT(looks[file], 0) << Ansi(file);
+}
+
+// Removes the files at the end of the test; the system folder outlives the program's folder.
+struct RemovedAtEnd {
+    std::wstring path;
+    ~RemovedAtEnd() { ::DeleteFileW(path.c_str()); }
+};
+
+TEST_F(LauncherIcons, ProgramsOfThe64BitSideShowTheirIcons) {
+    if (!e2e::RunsUnderWow64()) GTEST_SKIP() << "not a 32-bit process on 64-bit Windows";
+    auto app = e2e::Pokomaru::Start();
+    ASSERT_TRUE(app);
+    const std::wstring folder = app->folder();
+    const std::wstring name = L"pokomaru-icon-64-only.exe";
+    const std::wstring asNamed = L"C:\\windows\\system32\\" + name;  // the 32-bit folder, for a 32-bit process
+    const RemovedAtEnd placed{L"C:\\windows\\Sysnative\\" + name};  // the real system folder
+    ASSERT_TRUE(PlaceIconProgram(IconProgram::Alpha, placed.path));
+    ASSERT_EQ(::GetFileAttributesW(asNamed.c_str()), INVALID_FILE_ATTRIBUTES) << "must be missing from the 32-bit side";
+    ASSERT_TRUE(PlaceIconProgram(IconProgram::Alpha, folder + L"\\alpha.exe"));
+    // The 64-bit side's own programs are 64-bit (PE32+) files: the Windows folder is not
+    // redirected, so the shell can be asked about this one.
+    const std::wstring notepad = L"C:\\windows\\notepad.exe";
+    ASSERT_TRUE(launcher_e2e::WriteBytes(
+        folder + L"\\Data.dat",
+        DataDat({{"64-bit only", Ansi(asNamed)}, {"here", Ansi(folder) + "\\alpha.exe"}, {"64-bit", Ansi(notepad)}})));
+    ASSERT_TRUE(app->WatchFileProbes());
+
+    const auto opened = BitmapsOnOpening(*app);
+    ASSERT_TRUE(opened);
+    ASSERT_NE(HandleOf(*opened, 0), 0u) << "no icon where the start finds the program";
+    EXPECT_EQ(Mismatches(PixelsOf(*opened, 0), PixelsOf(*opened, 1)), 0u) << "another icon than the same file's";
+    const int size = ::GetSystemMetrics(SM_CXSMICON);
+    EXPECT_EQ(Mismatches(PixelsOf(*opened, 2), ShellPixels(notepad, size)), 0u) << "a 64-bit program's icon";
+    // Read from the files themselves, not handed to the shell (which would give the same).
+    for (const e2e::FileProbe& probe : app->FileProbes())
+        EXPECT_NE(probe.function, L"SHGetFileInfoW") << Ansi(probe.path);
 }
 
 }  // namespace

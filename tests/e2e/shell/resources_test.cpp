@@ -74,12 +74,13 @@ struct IconCase {
     std::uint32_t imageBytes;
 };
 
+constexpr IconCase kIcons[] = {
+    {1, kNeutral, 30001, 0, 8, 2216},   // the application icon
+    {101, kJapanese, 1, 16, 4, 744},    // the notification icon
+};
+
 TEST_F(ExeResources, IconGroupsHoldOneTrueSizedImageEach) {
-    const IconCase cases[] = {
-        {1, kNeutral, 30001, 0, 8, 2216},   // the application icon
-        {101, kJapanese, 1, 16, 4, 744},    // the notification icon
-    };
-    for (const IconCase& c : cases) {
+    for (const IconCase& c : kIcons) {
         SCOPED_TRACE("icon group " + std::to_string(c.group));
         EXPECT_EQ(Languages(RT_GROUP_ICON, c.group), std::vector<WORD>{c.language});
         EXPECT_EQ(Languages(RT_ICON, c.image), std::vector<WORD>{c.language});
@@ -115,6 +116,42 @@ TEST_F(ExeResources, IconGroupsHoldOneTrueSizedImageEach) {
         ::GetObjectW(colour.get(), sizeof bitmap, &bitmap);
         EXPECT_EQ(bitmap.bmWidth, 32);
         EXPECT_EQ(bitmap.bmHeight, 32);
+    }
+}
+
+// Drawn with its mask, an icon XORs its colour bits onto the background where the mask is
+// set: any colour but black there shows the background inverted around the picture.
+TEST_F(ExeResources, EveryPixelTheMaskMakesTransparentIsBlack) {
+    for (const IconCase& c : kIcons) {
+        SCOPED_TRACE("icon image " + std::to_string(c.image));
+        const auto image = Bytes(RT_ICON, c.image, c.language);
+        ASSERT_EQ(image.size(), c.imageBytes);
+        const std::size_t header = Read(image, 0, 4);
+        const int width = static_cast<int>(Read(image, 4, 4));
+        const int height = static_cast<int>(Read(image, 8, 4)) / 2;  // colour bits and mask
+        const unsigned bits = Read(image, 14, 2);
+        ASSERT_TRUE(bits == 4 || bits == 8) << "a palette image";
+        const std::size_t colours = Read(image, 32, 4) ? Read(image, 32, 4) : 1u << bits;
+        const std::size_t palette = header;
+        const std::size_t colourRow = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+        const std::size_t maskRow = (static_cast<std::size_t>(width) + 31) / 32 * 4;
+        const std::size_t colourBits = palette + colours * 4;
+        const std::size_t maskBits = colourBits + colourRow * static_cast<std::size_t>(height);
+        ASSERT_EQ(maskBits + maskRow * static_cast<std::size_t>(height), image.size());
+
+        int masked = 0, notBlack = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t maskByte = image[maskBits + maskRow * y + x / 8];
+                if (!(maskByte & (0x80 >> (x % 8)))) continue;
+                ++masked;
+                const std::uint8_t byte = image[colourBits + colourRow * y + x * bits / 8];
+                const unsigned index = bits == 8 ? byte : (x % 2 == 0 ? byte >> 4 : byte & 0x0F);
+                if ((Read(image, palette + index * 4, 3)) != 0) ++notBlack;  // blue, green, red
+            }
+        }
+        EXPECT_GT(masked, 0) << "an icon with transparent corners";
+        EXPECT_EQ(notBlack, 0) << "of " << masked << " transparent pixels";
     }
 }
 

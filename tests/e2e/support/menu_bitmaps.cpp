@@ -23,7 +23,7 @@ std::optional<std::map<unsigned, ItemBitmap>> ParseMenuBitmaps(const std::wstrin
     std::map<unsigned, ItemBitmap> bitmaps;
     for (const std::wstring& line : Lines(text)) {
         const std::vector<std::wstring> f = Fields(line);
-        if (f.size() != 11 || f[0] != L"bitmap") return std::nullopt;
+        if (f.size() != 12 || f[0] != L"bitmap") return std::nullopt;
         ItemBitmap& b = bitmaps[static_cast<unsigned>(Value(f[1], 10))];
         b.handle = static_cast<std::uintptr_t>(Value(f[2], 16));
         b.bitsPerPixel = static_cast<unsigned>(Value(f[3], 10));
@@ -33,7 +33,12 @@ std::optional<std::map<unsigned, ItemBitmap>> ParseMenuBitmaps(const std::wstrin
         b.visible = Value(f[7], 10);
         b.centre = PixelOf(f[8]);
         b.corner = PixelOf(f[9]);
-        b.menuStyle = Value(f[10], 10);
+        if (f[10] != L"-") {
+            if (f[10].size() != 8 * static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height))
+                return std::nullopt;
+            for (std::size_t at = 0; at < f[10].size(); at += 8) b.pixels.push_back(*PixelOf(f[10].substr(at, 8)));
+        }
+        b.menuStyle = Value(f[11], 10);
     }
     return bitmaps;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -22,6 +23,7 @@ struct ItemBitmap {
     unsigned long aboveAlpha = 0;  // pixels with a colour channel above their alpha
     unsigned long visible = 0;     // pixels with any alpha
     std::optional<Bgra> centre, corner;  // corner: the top-left pixel
+    std::vector<Bgra> pixels;            // all of them, rows from the top; none if not 32-bit
     unsigned long menuStyle = 0;         // MENUINFO.dwStyle of the menu the item sits in
 };
 

@@ -161,7 +161,30 @@ bool Pokomaru::DropFiles(HWND window, POINT client, const std::vector<std::wstri
 
 namespace {
 std::wstring TrayLogPath(const std::wstring& folder) { return folder + L"\\tray-calls.log"; }
+std::wstring ProbeLogPath(const std::wstring& folder) { return folder + L"\\file-probes.log"; }
 }  // namespace
+
+bool Pokomaru::WatchFileProbes() {
+    const Inspector* in = inspector();
+    ::DeleteFileW(ProbeLogPath(folder()).c_str());
+    const std::optional<DWORD> code = in ? in->Call(inspector::kWatchFileProbes, ProbeLogPath(folder()))
+                                         : std::nullopt;
+    const bool watching = code && *code == 0;
+    if (!watching) ADD_FAILURE() << "could not watch the program's file probes";
+    return watching;
+}
+
+std::vector<FileProbe> Pokomaru::FileProbes() const {
+    std::vector<FileProbe> probes;
+    const std::optional<std::wstring> text = ReadUtf16File(ProbeLogPath(folder()));
+    if (!text) return probes;
+    for (const std::wstring& line : Lines(*text)) {
+        const std::vector<std::wstring> f = Fields(line);
+        if (f.size() != 4 || f[0] != L"probe") continue;
+        probes.push_back({f[1], std::wcstoul(f[2].c_str(), nullptr, 16), Unescaped(f[3])});
+    }
+    return probes;
+}
 
 bool Pokomaru::WatchTrayCalls() {
     const Inspector* in = inspector();

@@ -44,6 +44,13 @@ struct TrayCall {
     bool accepted = false;  // the shell's answer
 };
 
+// One look of the program at a file, as the inspector logged it.
+struct FileProbe {
+    std::wstring function;  // GetFileAttributesExW, CreateFileW, LoadLibraryExW, SHGetFileInfoW
+    unsigned long errorMode = 0;  // the calling thread's, at the call
+    std::wstring path;
+};
+
 // The font a control of a dialog uses, as the inspector read it.
 struct ControlFont {
     int id = 0;
@@ -95,6 +102,11 @@ public:
     bool WatchTrayCalls();
     // The calls logged since WatchTrayCalls, oldest first.
     std::vector<TrayCall> TrayCalls() const;
+    // From now on, logs the program's own calls that look at a file, each with the thread's
+    // error mode at the call.
+    bool WatchFileProbes();
+    // The calls logged since WatchFileProbes, oldest first.
+    std::vector<FileProbe> FileProbes() const;
     // Drops the files (full paths, the first first) on the window of this program at the
     // point in its client coordinates, as the shell would; false (and a failure) if the
     // drop could not be posted.
