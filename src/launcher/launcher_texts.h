@@ -24,6 +24,10 @@ inline constexpr std::wstring_view kNameLine = L"ソフト名";
 inline constexpr std::wstring_view kPathLine = L"パス";
 inline constexpr std::wstring_view kTooLongText = L"が長すぎます。";
 inline constexpr std::wstring_view kLineBreakText = L"に改行は使えません。";
+// A line of Data.dat too long to be read whole, left as it was read.
+inline constexpr std::wstring_view kCutOnReadingText =
+    L"は長すぎて途中までしか読めていないため、そのままでは保存できません。"
+    L"この行を直すか「初期化」すると保存できます。";
 // Around the character that cannot be stored and its code: の「€」（U+20AC）は….
 inline constexpr std::wstring_view kCharacterOpen = L"の「";
 inline constexpr std::wstring_view kCharacterClose = L"」（";

@@ -367,6 +367,32 @@ TEST_F(LauncherEditor, ANameTooLongForItsLineIsCutByTheBoxesAndRefusedByTheSave)
     EXPECT_TRUE(WaitUntilClosed(again));
 }
 
+// A path longer than the program reads, left by another program: OK never writes back the
+// part that was read, it names the row; cleared, the row no longer stops the save.
+TEST_F(LauncherEditor, ARowCutOnReadingIsNeverWrittenBackCut) {
+    const std::string longPath = "C:\\" + std::string(40000, 'x') + ".exe";
+    const std::string bytes = DataDat({{"one", "C:\\one.exe"}, {"long", longPath}, {"three", "C:\\three.exe"}});
+    ASSERT_NO_FATAL_FAILURE(OpenWith(bytes));
+
+    ClickButton(editor, kForm2OK);
+    const HWND box = WaitForDialog(app->pid(), L"エラー");
+    ASSERT_TRUE(box) << "no error box";
+    const auto facts = app->ReadMessageBox(box);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->text,
+              L"登録内容を保存できませんでした。\r\n2行目のパスは長すぎて途中までしか読めていないため、"
+              L"そのままでは保存できません。この行を直すか「初期化」すると保存できます。");
+    EXPECT_TRUE(PressOk(box));
+    EXPECT_EQ(ReadBytes(dataDat), bytes);
+    ASSERT_TRUE(::IsWindow(editor));
+
+    ClickButton(editor, ClearButtonOf(1));
+    ASSERT_TRUE(WaitUntil([&] { return RowName(editor, 1) == L"*****"; }));
+    ClickButton(editor, kForm2OK);
+    ASSERT_TRUE(WaitUntilClosed(editor));
+    EXPECT_EQ(ReadBytes(dataDat), DataDat({{"one", "C:\\one.exe"}, {"*****", ""}, {"three", "C:\\three.exe"}}));
+}
+
 // A file another program wrote, with bytes that are not valid code page 932: only the
 // row the user changed is written anew.
 TEST_F(LauncherEditor, OKWritesTheRowsTheUserLeftAloneBackByteForByte) {

@@ -124,6 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
                     With({{0, {L"shown", L"C:\\shown.exe"}}}),
                     Kept(0, std::string("\xef\xbb\xbf\x81", 4), std::string("a\0b\x85\x7f", 5)),
                     std::string("\xef\xbb\xbf\x81\r\na\0b\x85\x7f\r\n", 13) + ClearedLines(7)},
+        ComposeCase{"a kept line the read had to cut is refused, not written cut",
+                    With({{1, {L"n", L"C:\\cut"}}}),
+                    [] {
+                        KeptFileLines kept = Kept(1, std::string("n"), std::string("C:\\cut"));
+                        kept[1].pathCut = true;
+                        return kept;
+                    }(),
+                    Refused(1, FileLine::Path, SaveProblem::CutOnReading)},
         ComposeCase{"the first line in slot order is named",
                     With({{2, {L"n", L"C:\\€"}}, {1, {L"€", L""}}}), {},
                     Refused(1, FileLine::Name, SaveProblem::Unstorable, U'€')}),
@@ -151,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextCase{Refused(0, FileLine::Name, SaveProblem::TooLong), L"1行目のソフト名が長すぎます。"},
         TextCase{Refused(7, FileLine::Path, SaveProblem::LineBreak), L"8行目のパスに改行は使えません。"},
+        TextCase{Refused(1, FileLine::Path, SaveProblem::CutOnReading),
+                 L"2行目のパスは長すぎて途中までしか読めていないため、そのままでは保存できません。"
+                 L"この行を直すか「初期化」すると保存できます。"},
         TextCase{Refused(2, FileLine::Name, SaveProblem::Unstorable, U'€'),
                  L"3行目のソフト名の「€」（U+20AC）は保存できない文字です。"},
         TextCase{Refused(4, FileLine::Path, SaveProblem::Unstorable, 0x1F600),
