@@ -17,6 +17,10 @@ inline constexpr std::wstring_view kStartFailedTitle = L"エラーです";
 // Followed by CR LF and the system's reason, or one of the reasons below.
 inline constexpr std::wstring_view kSaveFailedText = L"登録内容を保存できませんでした。";
 
+// Data.dat open in another program that does not let it be replaced.
+inline constexpr std::wstring_view kHeldOpenText =
+    L"ほかのプログラムが Data.dat を開いています。そのプログラムを閉じてから、もう一度 OK を押してください。";
+
 // A row the file cannot hold as it is: "3行目のソフト名が長すぎます。" and the like, the
 // row's number first.
 inline constexpr std::wstring_view kRowSuffix = L"行目の";

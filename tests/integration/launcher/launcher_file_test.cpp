@@ -222,19 +222,44 @@ TEST(LauncherFileLinkedTest, ALinkedFileIsReplacedWhereTheLinkPoints) {
     EXPECT_EQ(ListFolder(elsewhere), L"real.dat");
 }
 
-// Only as root's immutable folder (see CMakeLists.txt): Wine itself has no read-only
-// folders, and root writes into any folder whatever its mode says.
-TEST(LauncherFileReadOnlyFolderTest, FailsWithTheReasonAndLeavesTheOldBytes) {
-    const char* folderVar = std::getenv("LAUNCHER_READONLY_FOLDER");
-    if (!folderVar) GTEST_SKIP() << "skipped: no read-only folder was prepared";
-    const std::wstring folder(folderVar, folderVar + std::strlen(folderVar));
+// Only as root's immutable folders (readonly_folder_test.sh): Wine itself has no read-only
+// folders, and root writes into any folder whatever its mode says. Both take no new file;
+// in "file-writable" Data.dat itself may still be written, in "file-readonly" not.
+std::wstring PreparedFolder(const wchar_t* name) {
+    const char* root = std::getenv("LAUNCHER_READONLY_FOLDER");
+    if (!root) return {};
+    return std::wstring(root, root + std::strlen(root)) + L"\\" + name;
+}
+
+TEST(LauncherFileReadOnlyFolderTest, AWritableDataDatIsWrittenInPlace) {
+    const std::wstring folder = PreparedFolder(L"file-writable");
+    if (folder.empty()) GTEST_SKIP() << "skipped: no read-only folder was prepared";
+    const std::wstring before = ListFolder(folder);
+
+    LauncherList list = Cleared();
+    list[0] = {L"new", L"C:\\new.exe"};
+    ASSERT_EQ(Win32LauncherStorage(folder).WriteLauncherFile(list, {}), std::nullopt);
+    std::string expected = "new\r\nC:\\new.exe\r\n";
+    for (int i = 1; i < 8; ++i) expected += "*****\r\n\r\n";
+    EXPECT_EQ(ReadBytes(folder + L"\\Data.dat"), expected);
+    EXPECT_EQ(ListFolder(folder), before);
+
+    // Shorter than what it replaces: nothing of the old bytes stays behind the new.
+    ASSERT_EQ(Win32LauncherStorage(folder).WriteLauncherFile(Cleared(), {}), std::nullopt);
+    std::string cleared;
+    for (int i = 0; i < 8; ++i) cleared += "*****\r\n\r\n";
+    EXPECT_EQ(ReadBytes(folder + L"\\Data.dat"), cleared);
+}
+
+TEST(LauncherFileReadOnlyFolderTest, AReadOnlyDataDatFailsWithTheReasonAndKeepsItsBytes) {
+    const std::wstring folder = PreparedFolder(L"file-readonly");
+    if (folder.empty()) GTEST_SKIP() << "skipped: no read-only folder was prepared";
     const std::string old = ReadBytes(folder + L"\\Data.dat");
     ASSERT_FALSE(old.empty());
     const std::wstring before = ListFolder(folder);
 
-    const auto failure = Win32LauncherStorage(folder).WriteLauncherFile(Cleared(), {});
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_FALSE(failure->empty());
+    EXPECT_EQ(Win32LauncherStorage(folder).WriteLauncherFile(Cleared(), {}),
+              platform::SystemErrorText(ERROR_ACCESS_DENIED));
     EXPECT_EQ(ReadBytes(folder + L"\\Data.dat"), old);
     EXPECT_EQ(ListFolder(folder), before);
 }
