@@ -167,7 +167,7 @@ private:
 // themselves (0x0B for a CR, which a read line never holds), 0x80-0x8F with the next byte
 // for a character of two bytes, a few for the name variants and characters without a form.
 std::wstring Typed(std::string_view bytes) {
-    static constexpr wchar_t kSpecial[] = {L'\x301C', L'\x2016', L'\x2212', L'\x00A2', L'\x00A3',
+    static constexpr wchar_t kSpecial[] = {L'\x2014', L'\x301C', L'\x2016', L'\x2212', L'\x00A2', L'\x00A3',
                                            L'\x00AC', L'\xD800', L'\x20AC', L'\xFF5E'};
     std::wstring text;
     for (std::size_t i = 0; i < bytes.size(); ++i) {

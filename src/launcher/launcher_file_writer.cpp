@@ -100,6 +100,7 @@ std::wstring NameForFile(std::wstring_view name) {
     std::wstring stored(name);
     for (wchar_t& c : stored) {
         switch (c) {
+        case L'\x2014': c = L'\x2015'; break;  // EM DASH: HORIZONTAL BAR, 0x815C
         case L'\x301C': c = L'\xFF5E'; break;  // WAVE DASH: FULLWIDTH TILDE, 0x8160
         case L'\x2016': c = L'\x2225'; break;  // DOUBLE VERTICAL LINE: PARALLEL TO, 0x8161
         case L'\x2212': c = L'\xFF0D'; break;  // MINUS SIGN: FULLWIDTH HYPHEN-MINUS, 0x817C

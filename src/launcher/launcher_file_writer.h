@@ -58,7 +58,7 @@ struct SaveRefusal {
 };
 
 // A name as it is stored: the variants that text from web pages and other programs
-// often holds (wave dash, double vertical line, minus sign, cent, pound, not sign) become
+// often holds (em dash, wave dash, double vertical line, minus sign, cent, pound, not sign) become
 // the code page's characters that look the same. Paths are never changed so: a changed
 // path names another file.
 std::wstring NameForFile(std::wstring_view name);

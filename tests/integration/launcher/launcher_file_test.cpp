@@ -131,17 +131,19 @@ TEST(LauncherFileTest, ANameTheCodePageCannotHoldFailsAndKeepsTheFile) {
 TEST(LauncherFileTest, ANameWithTheUsualVariantsIsSavedWithTheirLookAlikes) {
     const std::wstring folder = FreshFolder(L"variants");
     LauncherList list = Cleared();
-    list[0] = {L"A\x301C\x2016\x2212\x00A2\x00A3\x00ACZ", L"C:\\p.exe"};
+    list[0] = {L"A\x2014\x301C\x2016\x2212\x00A2\x00A3\x00ACZ", L"C:\\p.exe"};
     Win32LauncherStorage storage(folder);
     ASSERT_EQ(storage.WriteLauncherFile(list, {}), std::nullopt);
     const std::string bytes = ReadBytes(folder + L"\\Data.dat");
-    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "A\x81\x60\x81\x61\x81\x7c\x81\x91\x81\x92\x81\xcaZ");
-    EXPECT_EQ(storage.ReadLauncherFile().at(0).entry.name, L"A\xFF5E\x2225\xFF0D\xFFE0\xFFE1\xFFE2Z");
+    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "A\x81\x5c\x81\x60\x81\x61\x81\x7c\x81\x91\x81\x92\x81\xcaZ");
+    EXPECT_EQ(storage.ReadLauncherFile().at(0).entry.name, L"A\x2015\xFF5E\x2225\xFF0D\xFFE0\xFFE1\xFFE2Z");
 
     // A path keeps its characters: one of them in the path of a file that has no short
     // form is refused, naming it.
     list[1] = {L"n", folder + L"\\a\x301C missing.exe"};
     EXPECT_EQ(storage.WriteLauncherFile(list, {}), L"2行目のパスの「\x301C」（U+301C）は保存できない文字です。");
+    list[1] = {L"n", folder + L"\\a\x2014 missing.exe"};
+    EXPECT_EQ(storage.WriteLauncherFile(list, {}), L"2行目のパスの「\x2014」（U+2014）は保存できない文字です。");
 }
 
 TEST(LauncherFileTest, APathTheCodePageCannotHoldIsSavedInItsShortForm) {
