@@ -12,7 +12,12 @@ namespace sendto {
 void Form3Logic::Load() {
     openDialog_ = {};
     ResolveSendToPath();
-    Refresh();
+    // What an add cut short left: no one else can see or delete it (the list shows
+    // shortcuts only), and on Windows it clutters the folder the Send To menu shows.
+    std::vector<std::wstring> names = ReadFolder();
+    for (const std::wstring& name : names)
+        if (IsShortcutTemporaryName(name)) shell_.RemoveLeftoverTemporary(EntryPath(sendToPath_, name));
+    Show(std::move(names));  // the shortcuts among them: the leftovers are none
 }
 
 void Form3Logic::OnChooseFile() {
@@ -95,11 +100,16 @@ void Form3Logic::OnDeleteSelected() {
 
 void Form3Logic::ResolveSendToPath() { sendToPath_ = shell_.SendToFolder(view_.Window()); }
 
-void Form3Logic::Refresh() {
-    entries_ = sendToPath_.empty() ? std::vector<std::wstring>{}
-                                   : ShortcutNames(shell_.FileNamesIn(sendToPath_));
+std::vector<std::wstring> Form3Logic::ReadFolder() {
+    return sendToPath_.empty() ? std::vector<std::wstring>{} : shell_.FileNamesIn(sendToPath_);
+}
+
+void Form3Logic::Show(std::vector<std::wstring> fileNames) {
+    entries_ = ShortcutNames(std::move(fileNames));
     view_.SetLines(SendToControl::ShortcutList, entries_);
 }
+
+void Form3Logic::Refresh() { Show(ReadFolder()); }
 
 void Form3Logic::ShowError(std::wstring_view text) {
     prompts_.ShowMessage(view_.Window(), text, core::MessageIcon::Error, kErrorTitle);

@@ -47,6 +47,11 @@ public:
     virtual std::optional<std::wstring> ReadEntryStart(const std::wstring& path, std::size_t count,
                                                        std::vector<std::uint8_t>& bytes) = 0;
 
+    // Removes the file at path if it is one of the shortcut writer's own temporary files
+    // left behind: a hidden plain file, itself and not a link to another. Anything else
+    // stays, and nothing is reported.
+    virtual void RemoveLeftoverTemporary(const std::wstring& path) = 0;
+
     // Deletes the file at path at once, not to the recycle bin. Nothing when it is gone,
     // otherwise the system's reason why it could not be deleted.
     virtual std::optional<std::wstring> DeleteEntry(const std::wstring& path) = 0;

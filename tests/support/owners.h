@@ -22,4 +22,12 @@ struct GdiObjectTraits {
 };
 using UniqueGdiObject = platform::UniqueHandle<GdiObjectTraits>;
 
+// A folder's change notification, which only tests wait on.
+struct ChangeNotificationTraits {
+    using Handle = HANDLE;
+    static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+    static void Close(Handle h) noexcept { ::FindCloseChangeNotification(h); }
+};
+using UniqueChangeNotification = platform::UniqueHandle<ChangeNotificationTraits>;
+
 }  // namespace e2e

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "launcher/launcher_file_format.h"
+#include "platform/final_path.h"
 #include "platform/temporary_file.h"
 #include "platform/unique_handle.h"
 
@@ -25,32 +26,6 @@ bool Exists(const std::wstring& path, DWORD& error) {
     if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
     error = ::GetLastError();
     return false;
-}
-
-// The file a path finally names, links followed; the path itself when it names no file
-// or the system cannot say.
-std::wstring FinalPathOf(const std::wstring& path) {
-    // No access asked for: opening only to ask the name works while others hold the file.
-    const platform::UniqueFileHandle file(::CreateFileW(
-        path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!file) return path;
-    std::vector<wchar_t> buffer(MAX_PATH);
-    for (;;) {
-        const DWORD length = ::GetFinalPathNameByHandleW(file.get(), buffer.data(),
-                                                         static_cast<DWORD>(buffer.size()),
-                                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (length == 0) return path;
-        if (length < buffer.size()) {
-            std::wstring named(buffer.data(), length);
-            // "\\?\C:\..." and "\\?\UNC\server\..." back to the forms the rest of the
-            // program uses.
-            if (named.rfind(LR"(\\?\UNC\)", 0) == 0) return LR"(\\)" + named.substr(8);
-            if (named.rfind(LR"(\\?\)", 0) == 0 && named.size() >= 7 && named[5] == L':') return named.substr(4);
-            return named;
-        }
-        buffer.resize(length);  // the length needed, its NUL included
-    }
 }
 
 // Whether another program holds the file open without letting it be deleted or renamed:
@@ -96,7 +71,7 @@ DWORD ReplaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     DWORD missing = ERROR_SUCCESS;
     const bool exists = Exists(path, missing);
     if (!exists && missing != ERROR_FILE_NOT_FOUND) return missing;
-    const std::wstring target = exists ? FinalPathOf(path) : path;
+    const std::wstring target = exists ? platform::FinalPathOf(path) : path;
 
     DWORD newAttributes = 0;  // the system's own for a new file
     if (exists) {

@@ -18,6 +18,7 @@ public:
                        const std::wstring& target, const std::wstring& arguments) override;
     std::optional<std::wstring> ReadEntryStart(const std::wstring& path, std::size_t count,
                                                std::vector<std::uint8_t>& bytes) override;
+    void RemoveLeftoverTemporary(const std::wstring& path) override;
     std::optional<std::wstring> DeleteEntry(const std::wstring& path) override;
 };
 

@@ -78,6 +78,13 @@ public:
         return std::nullopt;
     }
 
+    std::vector<std::wstring> removedLeftovers;
+    void RemoveLeftoverTemporary(const std::wstring& path) override {
+        removedLeftovers.push_back(path);
+        const auto slash = path.rfind(L'\\');
+        std::erase(files[path.substr(0, slash)], path.substr(slash + 1));
+    }
+
     std::optional<std::wstring> DeleteEntry(const std::wstring& path) override {
         deleted.push_back(path);
         if (deleteFailure) return deleteFailure;

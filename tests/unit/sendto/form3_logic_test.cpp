@@ -65,6 +65,16 @@ TEST_F(Form3LogicTest, LoadListsTheShortcutsOfTheSendToFolder) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// What an add cut short left is handed for removal at each load, and only that.
+TEST_F(Form3LogicTest, LoadHandsTheWritersLeftoverTemporariesForRemoval) {
+    shell.files[kFolder] = {L"lnk3A2F.tmp", L"メモ帳.lnk", L"dat1.tmp", L"lnk1.tmp", L"lnk1.tmp.lnk"};
+    shell.removedLeftovers.clear();
+    logic.Load();
+    EXPECT_EQ(shell.removedLeftovers, (Names{kFolder + L"\\lnk3A2F.tmp", kFolder + L"\\lnk1.tmp"}));
+    EXPECT_EQ(view.lines, (Names{L"lnk1.tmp.lnk", L"メモ帳.lnk"}));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 TEST_F(Form3LogicTest, AnUnresolvedFolderListsNothingAndRefusesAddAndDelete) {
     shell.sendToFolder.clear();
     logic.Load();

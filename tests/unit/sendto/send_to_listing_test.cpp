@@ -22,6 +22,14 @@ TEST(SendToListing, SortIgnoresLatinCaseAndStaysStable) {
     EXPECT_TRUE(sendto::ShortcutNames({}).empty());
 }
 
+TEST(SendToListing, TheWritersTemporaryNamesAreLnkOneToFourHexDigitsTmp) {
+    for (const wchar_t* name : {L"lnk1.tmp", L"lnkFFFF.tmp", L"lnk3a2f.tmp", L"LNK00A0.TMP"})
+        EXPECT_TRUE(sendto::IsShortcutTemporaryName(name)) << name;
+    for (const wchar_t* name : {L"lnk.tmp", L"lnk12345.tmp", L"lnkG1.tmp", L"dat1A.tmp", L"lnk1A.tmp.lnk",
+                                L"xlnk1A.tmp", L"lnk1A.tmpx", L"lnk 1A.tmp", L"lnk1A.lnk", L""})
+        EXPECT_FALSE(sendto::IsShortcutTemporaryName(name)) << name;
+}
+
 TEST(SendToListing, PathsAreFolderBackslashAndName) {
     const std::wstring folder = L"C:\\users\\太郎\\SendTo";
     EXPECT_EQ(sendto::EntryPath(folder, L"メモ帳.lnk"), L"C:\\users\\太郎\\SendTo\\メモ帳.lnk");
