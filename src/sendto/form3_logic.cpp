@@ -1,5 +1,7 @@
 #include "sendto/form3_logic.h"
 
+#include "core/quoted_path.h"
+
 #include <algorithm>
 
 #include "sendto/link_name.h"
@@ -48,8 +50,10 @@ void Form3Logic::OnDropped(SendToControl box, const core::DroppedItem& item) {
 }
 
 void Form3Logic::AddShortcut(SendToControl targetBox) {
-    // As the box shows it when the button is pressed.
-    const std::wstring target = view_.Text(targetBox);
+    // As the box shows it when the button is pressed; in quotes as "copy as path" gives it.
+    const std::wstring typed = view_.Text(targetBox);
+    const std::optional<std::wstring> unquoted = core::PathInQuotes(typed);
+    const std::wstring target = unquoted.value_or(typed);
     ResolveSendToPath();
     if (sendToPath_.empty()) {
         ShowError(kNoSendToFolder);
@@ -62,6 +66,8 @@ void Form3Logic::AddShortcut(SendToControl targetBox) {
         // The name decides which file is written, so it must name one file in the folder.
         if (!IsAcceptableLinkName(sendToPath_, name)) {
             ShowError(kBadLinkName);
+        } else if (!unquoted) {
+            ShowCreateError(kQuoteInPath);
         } else if (target.empty() || !shell_.WriteShortcut(sendToPath_, name, target, L"")) {
             ShowError(kCannotCreate);
         }
@@ -113,6 +119,13 @@ void Form3Logic::Refresh() { Show(ReadFolder()); }
 
 void Form3Logic::ShowError(std::wstring_view text) {
     prompts_.ShowMessage(view_.Window(), text, core::MessageIcon::Error, kErrorTitle);
+}
+
+void Form3Logic::ShowCreateError(std::wstring_view reason) {
+    std::wstring text(kCannotCreate);
+    text += L"\r\n";
+    text += reason;
+    ShowError(text);
 }
 
 void Form3Logic::ShowDeleteError(std::wstring_view reason) {

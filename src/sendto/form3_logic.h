@@ -58,6 +58,7 @@ private:
     void Show(std::vector<std::wstring> fileNames);
     void Refresh();
     void ShowError(std::wstring_view text);
+    void ShowCreateError(std::wstring_view reason);
     void ShowDeleteError(std::wstring_view reason);
 
     core::Prompts& prompts_;

@@ -171,6 +171,19 @@ TEST_F(Form3LogicTest, AddWritesTheShortcutAndReadsTheListAgain) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// "Copy as path" puts the path in quotes; the shortcut points at the path inside them.
+TEST_F(Form3LogicTest, ATargetInOnePairOfQuotesIsThePathInside) {
+    prompts.textAnswers = {L"電卓", L"写真"};
+    view.texts[SendToControl::FileBox] = L"\"C:\\My Tools\\calc.exe\"";
+    view.texts[SendToControl::FolderBox] = L"\"D:\\写真\"";
+    logic.OnAddFileShortcut();
+    logic.OnAddFolderShortcut();
+    ASSERT_EQ(shell.written.size(), 2u);
+    EXPECT_EQ(shell.written[0].target, L"C:\\My Tools\\calc.exe");
+    EXPECT_EQ(shell.written[1].target, L"D:\\写真");
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 TEST_F(Form3LogicTest, CancelOrAnEmptyNameMakesNothingAndSaysNothing) {
     prompts.textAnswers = {L""};  // Cancel gives the same empty text
     const int fills = view.fills;
@@ -191,6 +204,7 @@ TEST_F(Form3LogicTest, ABadNameOrTargetOrAFailedWriteIsReportedAndMakesNothing) 
     };
     const std::wstring bad = L"ショートカットの名前が正しくありません。";
     const std::wstring failed = L"ショートカットを作成できませんでした。";
+    const std::wstring quote = L"\r\nパスに「\"」があります。「\"」はパス全体を囲む 1 組のほかには使えません。";
     const Case cases[] = {
         {L"..\\..\\evil", L"C:\\calc.exe", true, bad, false},
         {L"CON", L"C:\\calc.exe", true, bad, false},
@@ -199,6 +213,9 @@ TEST_F(Form3LogicTest, ABadNameOrTargetOrAFailedWriteIsReportedAndMakesNothing) 
         {std::wstring(300, L'長'), L"C:\\calc.exe", true, bad, false},
         {L"電卓", L"", true, failed, false},
         {L"電卓", L"C:\\calc.exe", false, failed, true},
+        {L"電卓", L"\"C:\\calc.exe", true, failed + quote, false},
+        {L"電卓", L"\"C:\\a\" b\\calc.exe\"", true, failed + quote, false},
+        {L"電卓", L"\"\"", true, failed, false},
     };
     for (const Case& c : cases) {
         fakes::FakePrompts prompts;
