@@ -68,8 +68,11 @@ void Form3Logic::AddShortcut(SendToControl targetBox) {
             ShowError(kBadLinkName);
         } else if (!unquoted) {
             ShowCreateError(kQuoteInPath);
-        } else if (target.empty() || !shell_.WriteShortcut(sendToPath_, name, target, L"")) {
+        } else if (target.empty()) {
             ShowError(kCannotCreate);
+        } else if (const ShortcutWrite write = shell_.WriteShortcut(sendToPath_, name, target, L""); !write) {
+            if (write.reason.empty()) ShowError(kCannotCreate);
+            else ShowCreateError(write.reason);
         }
     }
     Refresh();

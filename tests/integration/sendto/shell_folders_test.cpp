@@ -170,6 +170,25 @@ TEST(ShellFolders, AnEntryThatLinksToAFileElsewhereIsReplacedNotWrittenThrough) 
     EXPECT_EQ(e2e::FolderNames(folder.path()), std::vector<std::wstring>{L"x.lnk"});  // and nothing else
 }
 
+// As Data.dat keeps them: the new shortcut is hidden or a system file where the old was.
+TEST(ShellFolders, AReplacedShortcutKeepsItsHiddenAndSystemMarks) {
+    const TempFolder folder(L"sendto-marks");
+    const std::wstring entry = folder.path() + L"\\x.lnk";
+    for (const DWORD marks : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+                              DWORD{FILE_ATTRIBUTE_NORMAL}}) {
+        ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
+        ASSERT_TRUE(::SetFileAttributesW(entry.c_str(), marks));
+        ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", folder.path(), L"")) << marks;
+        const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+        EXPECT_EQ(::GetFileAttributesW(entry.c_str()) & kept, marks & kept) << marks;
+        ShortcutContents read;
+        ASSERT_TRUE(ReadShortcut(entry, read));
+        EXPECT_EQ(_wcsicmp(read.target.c_str(), folder.path().c_str()), 0) << marks;
+        ::SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    EXPECT_EQ(e2e::FolderNames(folder.path()), std::vector<std::wstring>{L"x.lnk"});
+}
+
 TEST(ShellFolders, AnEntryThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
     struct Case {
         const char* what;
@@ -186,7 +205,13 @@ TEST(ShellFolders, AnEntryThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
         }
         const std::string before = e2e::ReadBytes(entry);
 
-        EXPECT_FALSE(shell.WriteShortcut(folder.path(), L"x", folder.path(), L"")) << c.what;
+        const sendto::ShortcutWrite write = shell.WriteShortcut(folder.path(), L"x", folder.path(), L"");
+        EXPECT_FALSE(write) << c.what;
+        // The user is told why; for the read-only one in words of its own.
+        EXPECT_FALSE(write.reason.empty()) << c.what;
+        if (!c.folder) {
+            EXPECT_EQ(write.reason, L"同じ名前のショートカットが読み取り専用になっているため、置き換えられません。");
+        }
 
         EXPECT_EQ(e2e::FolderNames(folder.path()), std::vector<std::wstring>{L"x.lnk"}) << c.what;
         EXPECT_EQ(e2e::ReadBytes(entry), before) << c.what;

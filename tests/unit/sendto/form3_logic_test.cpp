@@ -171,6 +171,17 @@ TEST_F(Form3LogicTest, AddWritesTheShortcutAndReadsTheListAgain) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// A writer that says why it failed has its reason under the failure text.
+TEST_F(Form3LogicTest, AFailedWriteGivesTheWritersReason) {
+    shell.writerSucceeds = false;
+    shell.writerReason = L"同じ名前のショートカットが読み取り専用になっているため、置き換えられません。";
+    prompts.textAnswers = {L"電卓"};
+    view.texts[SendToControl::FileBox] = L"C:\\calc.exe";
+    logic.OnAddFileShortcut();
+    EXPECT_EQ(prompts.messages, std::vector<Message>{Error(L"ショートカットを作成できませんでした。\r\n" +
+                                                           shell.writerReason)});
+}
+
 // "Copy as path" puts the path in quotes; the shortcut points at the path inside them.
 TEST_F(Form3LogicTest, ATargetInOnePairOfQuotesIsThePathInside) {
     prompts.textAnswers = {L"電卓", L"写真"};
