@@ -49,6 +49,16 @@ void Form3Logic::OnDropped(SendToControl box, const core::DroppedItem& item) {
     if (fits) view_.SetText(box, item.path);
 }
 
+namespace {
+
+// Where a program started through the shortcut begins, as in the shortcuts Explorer
+// makes: beside the file, so that it finds the files it ships with; a folder in itself.
+std::wstring WorkingFolderFor(SendToControl targetBox, const std::wstring& target) {
+    return targetBox == SendToControl::FolderBox ? target : FolderOfFile(target);
+}
+
+}  // namespace
+
 void Form3Logic::AddShortcut(SendToControl targetBox) {
     // As the box shows it when the button is pressed; in quotes as "copy as path" gives it.
     const std::wstring typed = view_.Text(targetBox);
@@ -70,7 +80,9 @@ void Form3Logic::AddShortcut(SendToControl targetBox) {
             ShowCreateError(kQuoteInPath);
         } else if (target.empty()) {
             ShowError(kCannotCreate);
-        } else if (const ShortcutWrite write = shell_.WriteShortcut(sendToPath_, name, target, L""); !write) {
+        } else if (const ShortcutWrite write = shell_.WriteShortcut(sendToPath_, name, target, L"",
+                                                                    WorkingFolderFor(targetBox, target));
+                   !write) {
             if (write.reason.empty()) ShowError(kCannotCreate);
             else ShowCreateError(write.reason);
         }

@@ -55,6 +55,14 @@ std::vector<std::wstring> ShortcutNames(std::vector<std::wstring> fileNames) {
     return fileNames;
 }
 
+std::wstring FolderOfFile(std::wstring_view path) {
+    const std::size_t slash = path.rfind(L'\\');
+    if (slash == std::wstring_view::npos) return {};
+    std::wstring folder(path.substr(0, slash));
+    if (folder.size() == 2 && folder[1] == L':') folder += L'\\';  // a drive root
+    return folder;
+}
+
 std::wstring EntryPath(std::wstring_view folder, std::wstring_view name) {
     std::wstring path(folder);
     if (path.empty() || path.back() != L'\\') path += L'\\';  // a drive root ends in one already

@@ -21,6 +21,10 @@ std::vector<std::wstring> ShortcutNames(std::vector<std::wstring> fileNames);
 // hex digits, ".tmp". A program ended while it adds a shortcut leaves such a file behind.
 bool IsShortcutTemporaryName(std::wstring_view name);
 
+// The folder of the file a path names: the path up to its last backslash, which a drive
+// root keeps ("C:\x.exe" gives "C:\"); empty when the path has no backslash.
+std::wstring FolderOfFile(std::wstring_view path);
+
 // folder + "\" + name (one backslash only, after a drive root too): the file the editor
 // deletes for a selected entry.
 std::wstring EntryPath(std::wstring_view folder, std::wstring_view name);

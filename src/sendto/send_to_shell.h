@@ -45,10 +45,11 @@ public:
     // The shell's folder picker, modal to owner (or to nothing).
     virtual FolderChoice ChooseFolder(core::WindowRef owner) = 0;
 
-    // Writes folder\linkName.lnk pointing at target, replacing a shortcut of that name and
-    // keeping its hidden and system marks.
+    // Writes folder\linkName.lnk pointing at target, started in workingFolder, replacing a
+    // shortcut of that name and keeping its hidden and system marks.
     virtual ShortcutWrite WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
-                                        const std::wstring& target, const std::wstring& arguments) = 0;
+                                        const std::wstring& target, const std::wstring& arguments,
+                                        const std::wstring& workingFolder) = 0;
 
     // Reads up to count bytes from the start of the file at path into bytes (fewer when
     // the file is shorter). Nothing when it could be read, otherwise the system's reason.

@@ -106,10 +106,13 @@ FolderChoice BrowseForFolder(HWND owner) {
 }
 
 ShortcutWrite Win32SendToShell::WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
-                                              const std::wstring& target, const std::wstring& arguments) {
+                                              const std::wstring& target, const std::wstring& arguments,
+                                              const std::wstring& workingFolder) {
     ComPtr<IShellLinkW> link;
     if (FAILED(platform::CreateInProcessInstance(CLSID_ShellLink, IID_IShellLinkW, link.put_void()))) return {};
-    if (FAILED(link->SetPath(target.c_str())) || FAILED(link->SetArguments(arguments.c_str()))) return {};
+    if (FAILED(link->SetPath(target.c_str())) || FAILED(link->SetArguments(arguments.c_str())) ||
+        FAILED(link->SetWorkingDirectory(workingFolder.c_str())))
+        return {};
     // A shortcut object may hold a long target only shortened, or not at all.
     if (!KeepsTarget(*link.get(), target)) return {};
 

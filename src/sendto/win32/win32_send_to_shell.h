@@ -17,7 +17,8 @@ public:
     // whole target. (Beside the
     // shell's folder services, in shell_folders.cpp.)
     ShortcutWrite WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
-                                const std::wstring& target, const std::wstring& arguments) override;
+                                const std::wstring& target, const std::wstring& arguments,
+                                const std::wstring& workingFolder) override;
     std::optional<std::wstring> ReadEntryStart(const std::wstring& path, std::size_t count,
                                                std::vector<std::uint8_t>& bytes) override;
     void RemoveLeftoverTemporary(const std::wstring& path) override;

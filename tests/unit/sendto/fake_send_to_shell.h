@@ -18,7 +18,7 @@ namespace fakes {
 class FakeSendToShell final : public sendto::SendToShell {
 public:
     struct Shortcut {
-        std::wstring folder, linkName, target, arguments;
+        std::wstring folder, linkName, target, arguments, workingFolder;
         bool operator==(const Shortcut&) const = default;
     };
 
@@ -57,8 +57,9 @@ public:
     }
 
     sendto::ShortcutWrite WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
-                                        const std::wstring& target, const std::wstring& arguments) override {
-        written.push_back({folder, linkName, target, arguments});
+                                        const std::wstring& target, const std::wstring& arguments,
+                                        const std::wstring& workingFolder) override {
+        written.push_back({folder, linkName, target, arguments, workingFolder});
         if (!writerSucceeds) return {false, writerReason};
         auto& names = files[folder];
         const std::wstring file = linkName + L".lnk";

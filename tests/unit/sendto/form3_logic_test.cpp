@@ -163,8 +163,9 @@ TEST_F(Form3LogicTest, AddWritesTheShortcutAndReadsTheListAgain) {
     logic.OnAddFileShortcut();
 
     using Shortcut = fakes::FakeSendToShell::Shortcut;
-    EXPECT_EQ(shell.written, (std::vector<Shortcut>{{kFolder, L"写真¥フォルダ", L"D:\\写真", L""},
-                                                    {kFolder, L"電卓", L"C:\\calc.exe", L""}}));
+    // Started where the folder is, or beside the file.
+    EXPECT_EQ(shell.written, (std::vector<Shortcut>{{kFolder, L"写真¥フォルダ", L"D:\\写真", L"", L"D:\\写真"},
+                                                    {kFolder, L"電卓", L"C:\\calc.exe", L"", L"C:\\"}}));
     EXPECT_EQ(view.lines, (Names{L"B.lnk", L"メモ帳.lnk", L"写真¥フォルダ.lnk", L"電卓.lnk"}));
     using Question = fakes::FakePrompts::TextQuestion;
     EXPECT_EQ(prompts.textQuestions.front(), (Question{kForm3, L"ショートカットの名前", L"ファイル名"}));
@@ -191,7 +192,9 @@ TEST_F(Form3LogicTest, ATargetInOnePairOfQuotesIsThePathInside) {
     logic.OnAddFolderShortcut();
     ASSERT_EQ(shell.written.size(), 2u);
     EXPECT_EQ(shell.written[0].target, L"C:\\My Tools\\calc.exe");
+    EXPECT_EQ(shell.written[0].workingFolder, L"C:\\My Tools");
     EXPECT_EQ(shell.written[1].target, L"D:\\写真");
+    EXPECT_EQ(shell.written[1].workingFolder, L"D:\\写真");
     EXPECT_TRUE(prompts.messages.empty());
 }
 

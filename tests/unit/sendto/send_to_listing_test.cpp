@@ -35,6 +35,10 @@ TEST(SendToListing, PathsAreFolderBackslashAndName) {
     EXPECT_EQ(sendto::EntryPath(folder, L"メモ帳.lnk"), L"C:\\users\\太郎\\SendTo\\メモ帳.lnk");
     EXPECT_EQ(sendto::ShortcutPathFor(folder, L"メモ帳"), L"C:\\users\\太郎\\SendTo\\メモ帳.lnk");
     EXPECT_EQ(sendto::ShortcutPathFor(folder, L"a.lnk"), L"C:\\users\\太郎\\SendTo\\a.lnk.lnk");
+    EXPECT_EQ(sendto::FolderOfFile(L"C:\\My Tools\\calc.exe"), L"C:\\My Tools");
+    EXPECT_EQ(sendto::FolderOfFile(L"C:\\calc.exe"), L"C:\\");
+    EXPECT_EQ(sendto::FolderOfFile(L"\\\\server\\share\\x.exe"), L"\\\\server\\share");
+    EXPECT_EQ(sendto::FolderOfFile(L"calc.exe"), L"");
     // A drive root already ends in its backslash.
     EXPECT_EQ(sendto::EntryPath(L"D:\\", L"メモ帳.lnk"), L"D:\\メモ帳.lnk");
     EXPECT_EQ(sendto::ShortcutPathFor(L"D:\\", L"メモ帳"), L"D:\\メモ帳.lnk");
