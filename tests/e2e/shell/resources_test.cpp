@@ -214,6 +214,8 @@ TEST_F(ExeResources, HeaderAsksForWindows7Sp1AndIsTerminalServerAware) {
     };
     for (const auto& v : versions) EXPECT_EQ(v.actual, v.expected) << v.field;
     EXPECT_TRUE(optional.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE);
+    // No table of safe exception handlers, and the flag that says none is ever registered.
+    EXPECT_TRUE(optional.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NO_SEH);
 }
 
 TEST_F(ExeResources, ManifestAsksForCommonControls6DpiAwarenessAndNoElevation) {
