@@ -178,7 +178,7 @@ TEST_F(ExeResources, VersionBlockIsJapaneseUnicodeWithTheProductsValues) {
 }
 
 // The exe's PE headers, read from the file as the loader reads them.
-TEST_F(ExeResources, HeaderAsksForWindows7Sp1AndIsTerminalServerAware) {
+TEST_F(ExeResources, HeaderAsksForWindows7AndIsTerminalServerAware) {
     const e2e::UniqueFileHandle file(::CreateFileW(exe_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(file) << "error " << ::GetLastError();
