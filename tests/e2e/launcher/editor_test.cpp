@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "launcher_editor_driver.h"
 #include "launcher_files.h"
 #include "support/caption_fit.h"
+#include "support/desktop.h"
 #include "support/pokomaru.h"
 #include "support/process_windows.h"
 #include "support/window_geometry.h"
@@ -33,6 +35,37 @@ std::string Repeat(std::string_view bytes, std::size_t times) {
 void PasteInto(HWND box, const std::wstring& text) {
     ::SendMessageW(box, EM_SETSEL, 0, -1);
     ::SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// Puts the text on the clipboard, as a copy in another program does.
+bool CopyToClipboard(const std::wstring& text) {
+    if (!::OpenClipboard(nullptr)) return false;
+    ::EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool placed = false;
+    if (memory) {
+        if (void* at = ::GlobalLock(memory)) {
+            std::memcpy(at, text.c_str(), bytes);
+            ::GlobalUnlock(memory);
+            placed = ::SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        }
+        if (!placed) ::GlobalFree(memory);  // the clipboard owns it once placed
+    }
+    ::CloseClipboard();
+    return placed;
+}
+
+// Ctrl+V from the keyboard, as a user presses it, into the window that has the focus.
+void PressCtrlV() {
+    INPUT keys[4] = {};
+    const WORD codes[4] = {VK_CONTROL, 'V', 'V', VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = codes[i];
+        keys[i].ki.dwFlags = (i >= 2) ? KEYEVENTF_KEYUP : 0;
+    }
+    ::SendInput(4, keys, sizeof(INPUT));
 }
 
 // A box of the program with that title, polled for.
@@ -391,6 +424,26 @@ TEST_F(LauncherEditor, ARowCutOnReadingIsNeverWrittenBackCut) {
     ClickButton(editor, kForm2OK);
     ASSERT_TRUE(WaitUntilClosed(editor));
     EXPECT_EQ(ReadBytes(dataDat), DataDat({{"one", "C:\\one.exe"}, {"*****", ""}, {"three", "C:\\three.exe"}}));
+}
+
+// The user's way of pasting, into each of the eight rows: a click into the box, then
+// Ctrl+V; every box takes what one line of Data.dat holds, and no more.
+TEST_F(LauncherEditor, APasteIntoAnyRowStopsAtWhatALineHolds) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith(kThree));
+    ASSERT_TRUE(CopyToClipboard(std::wstring(300000, L'あ')));
+    for (int row = 0; row < kForm2Rows; ++row) {
+        const HWND box = ::GetDlgItem(editor, NameBoxOf(row));
+        ASSERT_TRUE(box);
+        RECT rect{};
+        ASSERT_TRUE(::GetWindowRect(box, &rect));
+        ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, [] {});
+        ASSERT_TRUE(WaitUntil([&] { return FocusOf(editor) == box; })) << "row " << row + 1 << " took no focus";
+        const std::wstring before = RowName(editor, row);
+        ::SendMessageW(box, EM_SETSEL, 0, -1);  // the paste replaces the row's name
+        PressCtrlV();
+        EXPECT_TRUE(WaitUntil([&] { return RowName(editor, row) != before; })) << "row " << row + 1 << " took no paste";
+        EXPECT_EQ(RowName(editor, row).size(), 16384u) << "row " << row + 1;
+    }
 }
 
 // A file another program wrote, with bytes that are not valid code page 932: only the
