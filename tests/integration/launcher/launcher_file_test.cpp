@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "launcher/win32/win32_launcher_storage.h"
 #include "platform/system_error_text.h"
@@ -222,6 +223,38 @@ TEST(LauncherFileLinkedTest, ALinkedFileIsReplacedWhereTheLinkPoints) {
     EXPECT_EQ(ReadBytes(program + L"\\Data.dat"), expected);
     EXPECT_EQ(ListFolder(program), L"Data.dat");  // no temporary file in either folder
     EXPECT_EQ(ListFolder(elsewhere), L"real.dat");
+}
+
+// The file's identity on its volume: a rename puts another file in its place.
+std::optional<ULONGLONG> FileIdOf(const std::wstring& path) {
+    const platform::UniqueFileHandle file(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                        nullptr, OPEN_EXISTING, 0, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file || !::GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
+    return (static_cast<ULONGLONG>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+}
+
+// The link's own folder takes no new file, the folder of the file it names does: the new
+// file is made beside that file and renamed over it, in one step as ever.
+TEST(LauncherFileLinkedTest, ALinkInAFolderThatTakesNoNewFileIsReplacedBesideItsFile) {
+    const char* folderVar = std::getenv("LAUNCHER_LINKED_FOLDER");
+    if (!folderVar) GTEST_SKIP() << "skipped: no linked Data.dat was prepared";
+    const std::wstring root(folderVar, folderVar + std::strlen(folderVar));
+    const std::wstring locked = root + L"\\locked";
+    if (!FileExists(locked + L"\\Data.dat")) GTEST_SKIP() << "skipped: this file system cannot lock a folder";
+    const std::wstring real = root + L"\\beside\\locked.dat";
+    const auto before = FileIdOf(real);
+    ASSERT_TRUE(before.has_value());
+
+    LauncherList list = Cleared();
+    list[0] = {L"new", L"C:\\new.exe"};
+    ASSERT_EQ(Win32LauncherStorage(locked).WriteLauncherFile(list, {}), std::nullopt);
+
+    std::string expected = "new\r\nC:\\new.exe\r\n";
+    for (int i = 1; i < 8; ++i) expected += "*****\r\n\r\n";
+    EXPECT_EQ(ReadBytes(real), expected);
+    EXPECT_NE(FileIdOf(real), before) << "written in place, not replaced in one step";
+    EXPECT_EQ(ListFolder(locked), L"Data.dat");
 }
 
 // Only as root's immutable folders (readonly_folder_test.sh): Wine itself has no read-only
