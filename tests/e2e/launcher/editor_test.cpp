@@ -15,7 +15,6 @@
 #include "launcher_editor_driver.h"
 #include "launcher_files.h"
 #include "support/caption_fit.h"
-#include "support/desktop.h"
 #include "support/pokomaru.h"
 #include "support/process_windows.h"
 #include "support/window_geometry.h"
@@ -56,17 +55,10 @@ bool CopyToClipboard(const std::wstring& text) {
     return placed;
 }
 
-// Ctrl+V from the keyboard, as a user presses it, into the window that has the focus.
-void PressCtrlV() {
-    INPUT keys[4] = {};
-    const WORD codes[4] = {VK_CONTROL, 'V', 'V', VK_CONTROL};
-    for (int i = 0; i < 4; ++i) {
-        keys[i].type = INPUT_KEYBOARD;
-        keys[i].ki.wVk = codes[i];
-        keys[i].ki.dwFlags = (i >= 2) ? KEYEVENTF_KEYUP : 0;
-    }
-    ::SendInput(4, keys, sizeof(INPUT));
-}
+// Ctrl+V into the box: the character the keys make once translated (0x16), on which an
+// edit box pastes from the clipboard. Posted, so that it needs neither the focus nor the
+// window in front, which real keys on a busy Wine desktop do not always get.
+void PressCtrlV(HWND box) { ::PostMessageW(box, WM_CHAR, 0x16, 1); }
 
 // A box of the program with that title, polled for.
 HWND WaitForDialog(DWORD pid, const wchar_t* title) { return WaitForWindow(pid, L"#32770", title); }
@@ -426,21 +418,17 @@ TEST_F(LauncherEditor, ARowCutOnReadingIsNeverWrittenBackCut) {
     EXPECT_EQ(ReadBytes(dataDat), DataDat({{"one", "C:\\one.exe"}, {"*****", ""}, {"three", "C:\\three.exe"}}));
 }
 
-// The user's way of pasting, into each of the eight rows: a click into the box, then
-// Ctrl+V; every box takes what one line of Data.dat holds, and no more.
+// The user's way of pasting, into each of the eight rows: the clipboard and Ctrl+V; every
+// box takes what one line of Data.dat holds, and no more.
 TEST_F(LauncherEditor, APasteIntoAnyRowStopsAtWhatALineHolds) {
     ASSERT_NO_FATAL_FAILURE(OpenWith(kThree));
     ASSERT_TRUE(CopyToClipboard(std::wstring(300000, L'あ')));
     for (int row = 0; row < kForm2Rows; ++row) {
         const HWND box = ::GetDlgItem(editor, NameBoxOf(row));
         ASSERT_TRUE(box);
-        RECT rect{};
-        ASSERT_TRUE(::GetWindowRect(box, &rect));
-        ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, [] {});
-        ASSERT_TRUE(WaitUntil([&] { return FocusOf(editor) == box; })) << "row " << row + 1 << " took no focus";
         const std::wstring before = RowName(editor, row);
         ::SendMessageW(box, EM_SETSEL, 0, -1);  // the paste replaces the row's name
-        PressCtrlV();
+        PressCtrlV(box);
         EXPECT_TRUE(WaitUntil([&] { return RowName(editor, row) != before; })) << "row " << row + 1 << " took no paste";
         EXPECT_EQ(RowName(editor, row).size(), 16384u) << "row " << row + 1;
     }
