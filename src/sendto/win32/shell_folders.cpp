@@ -39,7 +39,6 @@ bool KeepsTarget(IShellLinkW& link, const std::wstring& target) {
     return std::wcslen(held.c_str()) >= target.size();
 }
 
-
 // The shortcut file's bytes, as its own Save would write them. Not IPersistFile::Save:
 // that makes the file anew, which Windows refuses over our hidden one.
 bool ShortcutBytes(IShellLinkW& link, std::string& bytes) {
