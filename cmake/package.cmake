@@ -1,6 +1,19 @@
 # The release zip: ぽこ丸.exe and the Japanese read-me, nothing else (the exe is linked
 # statically and needs no DLL beside it).
 install(TARGETS pokomaru RUNTIME DESTINATION .)
+# The packages the release is built with, for anyone who builds it again to compare: in
+# the build folder and in the read-me. The same bytes need the same versions.
+find_package(Python3 COMPONENTS Interpreter)
+execute_process(COMMAND "${PROJECT_SOURCE_DIR}/cmake/toolchain_packages.sh" "${CMAKE_CXX_COMPILER}"
+                        "${CMAKE_RC_COMPILER}" "${CMAKE_COMMAND}" "${Python3_EXECUTABLE}"
+                OUTPUT_VARIABLE POKOMARU_TOOLCHAIN OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT POKOMARU_TOOLCHAIN)
+  set(POKOMARU_TOOLCHAIN "(不明)")
+endif()
+file(WRITE "${PROJECT_BINARY_DIR}/toolchain.txt" "${POKOMARU_TOOLCHAIN}\n")
+# configure_file ends the template's lines in CRLF, but not the lines inside a value.
+string(REPLACE "\n" "\r\n" POKOMARU_TOOLCHAIN_LINES "${POKOMARU_TOOLCHAIN}")
+
 # The read-me names the version: made from its template, byte for byte otherwise. Its
 # byte order mark and CRLF lines are for Notepad; configure_file keeps the mark but would
 # write LF lines.
@@ -18,7 +31,6 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/package")
 # The same commit gives the same zip, byte for byte (cmake/same_bytes_zip.cmake says how).
-find_package(Python3 COMPONENTS Interpreter)
 set(CPACK_POKOMARU_PYTHON "${Python3_EXECUTABLE}")
 set(CPACK_POKOMARU_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/same_bytes_zip.cmake")

@@ -35,12 +35,14 @@ struct Reference {
     std::size_t needed = 0;               // how many bytes a reader must look at to know them
     bool allCrLf = true;                  // every line taken ended in CR LF
     bool lastEnded = false;               // the last line taken has its terminator
+    bool atLimit = false;                 // the input reaches the reader's bound
 };
 
 Reference Split(std::string_view bytes) {
     // The reader never looks past its bound; what lies beyond does not exist for it.
     bytes = bytes.substr(0, kMaxLauncherFileBytes);
     Reference ref;
+    ref.atLimit = bytes.size() >= kMaxLauncherFileBytes;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < bytes.size() && ref.lines.size() < kLineCount) {
@@ -73,11 +75,26 @@ Reference Split(std::string_view bytes) {
 
 std::string Cut(std::string_view line) { return std::string(line.substr(0, kMaxLineBytes)); }
 
+// Whether line i (past the last one: the missing path) is all there is of it: not longer
+// than a line, and not running into the bound, behind which it may go on.
+bool IsCut(const Reference& ref, std::size_t i) {
+    if (i >= ref.lines.size()) return ref.atLimit;
+    const bool last = i + 1 == ref.lines.size() && !ref.lastEnded;
+    return ref.lines[i].size() > kMaxLineBytes || (last && ref.atLimit);
+}
+
 std::vector<FilePair> ExpectedPairs(const Reference& ref) {
     std::vector<FilePair> pairs;
     for (std::size_t i = 0; i < ref.lines.size(); i += 2)
-        pairs.push_back({Cut(ref.lines[i]), i + 1 < ref.lines.size() ? Cut(ref.lines[i + 1]) : ""});
+        pairs.push_back({Cut(ref.lines[i]), i + 1 < ref.lines.size() ? Cut(ref.lines[i + 1]) : "", IsCut(ref, i),
+                         IsCut(ref, i + 1)});
     return pairs;
+}
+
+// The pair as written from the slot: whole, whatever the read had to cut.
+FilePair Written(FilePair pair) {
+    pair.nameCut = pair.pathCut = false;
+    return pair;
 }
 
 // The slots as the editor holds them after a read: unread slots keep "*****" and no path.
@@ -150,7 +167,7 @@ private:
 // themselves (0x0B for a CR, which a read line never holds), 0x80-0x8F with the next byte
 // for a character of two bytes, a few for the name variants and characters without a form.
 std::wstring Typed(std::string_view bytes) {
-    static constexpr wchar_t kSpecial[] = {L'\x301C', L'\x2016', L'\x2212', L'\x00A2', L'\x00A3',
+    static constexpr wchar_t kSpecial[] = {L'\x2014', L'\x301C', L'\x2016', L'\x2212', L'\x00A2', L'\x00A3',
                                            L'\x00AC', L'\xD800', L'\x20AC', L'\xFF5E'};
     std::wstring text;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -179,8 +196,14 @@ EditorList FromSlots(const std::array<FilePair, kSlotCount>& slots) {
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         const auto keep = [](const std::string& line) { return !line.empty() && (line[0] & 1); };
         edited.list[i] = {Typed(slots[i].name), Typed(slots[i].path)};
-        if (keep(slots[i].name)) edited.kept[i].name = slots[i].name;
-        if (keep(slots[i].path)) edited.kept[i].path = slots[i].path;
+        if (keep(slots[i].name)) {
+            edited.kept[i].name = slots[i].name;
+            edited.kept[i].nameCut = slots[i].nameCut;
+        }
+        if (keep(slots[i].path)) {
+            edited.kept[i].path = slots[i].path;
+            edited.kept[i].pathCut = slots[i].pathCut;
+        }
     }
     return edited;
 }
@@ -194,12 +217,14 @@ void CheckSave(const EditorList& edited) {
     struct Line {
         std::wstring text;
         const std::optional<std::string>* kept;
+        bool cut;
         launcher::FileLine which;
     };
     std::vector<Line> lines;
     for (std::size_t i = 0; i < kSlotCount; ++i) {
-        lines.push_back({launcher::NameForFile(edited.list[i].name), &edited.kept[i].name, launcher::FileLine::Name});
-        lines.push_back({edited.list[i].path, &edited.kept[i].path, launcher::FileLine::Path});
+        lines.push_back({launcher::NameForFile(edited.list[i].name), &edited.kept[i].name, edited.kept[i].nameCut,
+                         launcher::FileLine::Name});
+        lines.push_back({edited.list[i].path, &edited.kept[i].path, edited.kept[i].pathCut, launcher::FileLine::Path});
     }
 
     if (const auto* bytes = std::get_if<std::string>(&composed)) {
@@ -220,13 +245,16 @@ void CheckSave(const EditorList& edited) {
     FUZZ_CHECK(at < lines.size());
     for (std::size_t n = 0; n <= at; ++n) {
         const std::optional<std::string> encoded = *lines[n].kept ? **lines[n].kept : codePage.Encode(lines[n].text);
-        const bool storable = encoded && !launcher::LineProblem(*encoded);
+        const bool keptCut = *lines[n].kept && lines[n].cut;
+        const bool storable = encoded && !keptCut && !launcher::LineProblem(*encoded);
         if (n < at) {
             FUZZ_CHECK(storable);
             continue;
         }
         FUZZ_CHECK(!storable);
-        if (!encoded) {
+        if (keptCut) {
+            FUZZ_CHECK(refusal.problem == launcher::SaveProblem::CutOnReading);
+        } else if (!encoded) {
             FUZZ_CHECK(refusal.problem == launcher::SaveProblem::Unstorable);
             FUZZ_CHECK(refusal.character.has_value());
             FUZZ_CHECK(*refusal.character < 0x10000 &&
@@ -268,7 +296,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = launcher::FormatLauncherFile(slots);
     const std::vector<FilePair> reread = launcher::ParseLauncherFile(written);
     FUZZ_CHECK(reread.size() == kSlotCount);
-    FUZZ_CHECK(std::equal(reread.begin(), reread.end(), slots.begin()));
+    FUZZ_CHECK(std::equal(reread.begin(), reread.end(), slots.begin(),
+                          [](const FilePair& a, const FilePair& b) { return a == Written(b); }));
     FUZZ_CHECK(launcher::FormatLauncherFile(Slots(reread)) == written);
 
     // A file of exactly sixteen CR LF lines, none of them cut, is written back byte for byte.

@@ -34,8 +34,15 @@ void LauncherEditor::Load() {
 KeptFileLines LauncherEditor::UnchangedLines() const {
     KeptFileLines kept;
     for (std::size_t k = 0; k < read_.size() && k < kSlotCount; ++k) {
-        if (view_.Text(NameBox{k}) == shownNames_[k]) kept[k].name = read_[k].lines.name;
-        if (paths_[k] == read_[k].entry.path) kept[k].path = read_[k].lines.path;
+        const FilePair& lines = read_[k].lines;
+        if (view_.Text(NameBox{k}) == shownNames_[k]) {
+            kept[k].name = lines.name;
+            kept[k].nameCut = lines.nameCut;
+        }
+        if (paths_[k] == read_[k].entry.path) {
+            kept[k].path = lines.path;
+            kept[k].pathCut = lines.pathCut;
+        }
     }
     return kept;
 }

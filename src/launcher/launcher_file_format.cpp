@@ -10,7 +10,7 @@ constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 
 // Reads the line at pos; pos moves past its terminator.
-std::string ReadLine(std::string_view bytes, std::size_t& pos) {
+std::string ReadLine(std::string_view bytes, std::size_t& pos, bool& cut) {
     const std::size_t start = pos;
     std::size_t end = bytes.find(kCR, start);
     if (end == std::string_view::npos) end = bytes.size();
@@ -20,6 +20,8 @@ std::string ReadLine(std::string_view bytes, std::size_t& pos) {
         if (pos < bytes.size() && bytes[pos] == kLF) ++pos;  // and its LF, if it has one
     }
     const std::size_t length = end - start;
+    // A line that runs into the end of all that is ever read may go on in the file.
+    cut = length > kMaxLineBytes || (end == bytes.size() && bytes.size() >= kMaxLauncherFileBytes);
     return std::string(bytes.substr(start, length < kMaxLineBytes ? length : kMaxLineBytes));
 }
 
@@ -32,8 +34,8 @@ std::vector<FilePair> ParseLauncherFile(std::string_view bytes) {
     // The end is tested before a name line only: a name line at the end still counts.
     while (pos < bytes.size() && pairs.size() < kSlotCount) {
         FilePair pair;
-        pair.name = ReadLine(bytes, pos);
-        pair.path = ReadLine(bytes, pos);  // empty when the file ended after the name
+        pair.name = ReadLine(bytes, pos, pair.nameCut);
+        pair.path = ReadLine(bytes, pos, pair.pathCut);  // empty when the file ended after the name
         pairs.push_back(std::move(pair));
     }
     return pairs;

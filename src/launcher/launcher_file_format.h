@@ -24,12 +24,16 @@ inline constexpr std::size_t kMaxLauncherFileBytes = 2 * kSlotCount * (kMaxLineB
 struct FilePair {
     std::string name;
     std::string path;
+    // The line was longer than kMaxLineBytes and holds only its first bytes: written back
+    // so, it would lose its tail.
+    bool nameCut = false;
+    bool pathCut = false;
     bool operator==(const FilePair&) const = default;
 };
 
 // The pairs the bytes hold, at most eight, in slot order. A line ends at CR LF or at a
-// lone CR; nothing is trimmed. A file that ends after a name line gives that name with
-// an empty path. Lines after the sixteenth are never looked at.
+// lone CR; nothing is trimmed, but a line is cut after kMaxLineBytes (and marked so). A
+// file that ends after a name line gives that name with an empty path. Lines after the sixteenth are never looked at.
 std::vector<FilePair> ParseLauncherFile(std::string_view bytes);
 
 // Reads a file for ParseLauncherFile: in growing pieces, and only until the sixteenth line

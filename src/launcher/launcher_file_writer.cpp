@@ -41,11 +41,17 @@ struct Encoded {
 };
 
 Encoded EncodeLine(std::size_t slot, FileLine line, std::wstring_view text,
-                   const std::optional<std::string>& kept, const LauncherCodePage& codePage) {
+                   const std::optional<std::string>& kept, bool keptCut, const LauncherCodePage& codePage) {
     Encoded result;
     result.refusal.slot = slot;
     result.refusal.line = line;
     std::optional<std::string> bytes;
+    if (kept && keptCut) {
+        // Its first bytes back would lose the rest without a word; the user, told the row,
+        // can type it anew or clear it.
+        result.refusal.problem = SaveProblem::CutOnReading;
+        return result;
+    }
     if (kept) {
         bytes = kept;
     } else if (line == FileLine::Name) {
@@ -94,6 +100,7 @@ std::wstring NameForFile(std::wstring_view name) {
     std::wstring stored(name);
     for (wchar_t& c : stored) {
         switch (c) {
+        case L'\x2014': c = L'\x2015'; break;  // EM DASH: HORIZONTAL BAR, 0x815C
         case L'\x301C': c = L'\xFF5E'; break;  // WAVE DASH: FULLWIDTH TILDE, 0x8160
         case L'\x2016': c = L'\x2225'; break;  // DOUBLE VERTICAL LINE: PARALLEL TO, 0x8161
         case L'\x2212': c = L'\xFF0D'; break;  // MINUS SIGN: FULLWIDTH HYPHEN-MINUS, 0x817C
@@ -118,9 +125,9 @@ std::variant<std::string, SaveRefusal> ComposeLauncherFile(const LauncherList& l
                                                            const LauncherCodePage& codePage) {
     std::array<FilePair, kSlotCount> pairs;
     for (std::size_t i = 0; i < kSlotCount; ++i) {
-        Encoded name = EncodeLine(i, FileLine::Name, list[i].name, kept[i].name, codePage);
+        Encoded name = EncodeLine(i, FileLine::Name, list[i].name, kept[i].name, kept[i].nameCut, codePage);
         if (!name.bytes) return name.refusal;
-        Encoded path = EncodeLine(i, FileLine::Path, list[i].path, kept[i].path, codePage);
+        Encoded path = EncodeLine(i, FileLine::Path, list[i].path, kept[i].path, kept[i].pathCut, codePage);
         if (!path.bytes) return path.refusal;
         pairs[i] = {std::move(*name.bytes), std::move(*path.bytes)};
     }
@@ -134,6 +141,7 @@ std::wstring SaveRefusalText(const SaveRefusal& refusal) {
     switch (refusal.problem) {
     case SaveProblem::TooLong: text += kTooLongText; break;
     case SaveProblem::LineBreak: text += kLineBreakText; break;
+    case SaveProblem::CutOnReading: text += kCutOnReadingText; break;
     case SaveProblem::Unstorable:
         if (!refusal.character) {
             text += kUnstorableLineText;

@@ -19,6 +19,9 @@ namespace launcher {
 struct KeptLines {
     std::optional<std::string> name;
     std::optional<std::string> path;
+    // The read had to cut the line: its bytes are not all of it.
+    bool nameCut = false;
+    bool pathCut = false;
     bool operator==(const KeptLines&) const = default;
 };
 using KeptFileLines = std::array<KeptLines, kSlotCount>;
@@ -39,7 +42,12 @@ public:
 inline constexpr std::size_t kMaxTextChars = 16384;
 
 enum class FileLine { Name, Path };
-enum class SaveProblem { TooLong, LineBreak, Unstorable };
+enum class SaveProblem {
+    TooLong,
+    LineBreak,
+    Unstorable,
+    CutOnReading,  // a line left alone that the read could take only in part
+};
 
 struct SaveRefusal {
     std::size_t slot = 0;
@@ -50,7 +58,7 @@ struct SaveRefusal {
 };
 
 // A name as it is stored: the variants that text from web pages and other programs
-// often holds (wave dash, double vertical line, minus sign, cent, pound, not sign) become
+// often holds (em dash, wave dash, double vertical line, minus sign, cent, pound, not sign) become
 // the code page's characters that look the same. Paths are never changed so: a changed
 // path names another file.
 std::wstring NameForFile(std::wstring_view name);

@@ -17,6 +17,10 @@ inline constexpr std::wstring_view kStartFailedTitle = L"エラーです";
 // Followed by CR LF and the system's reason, or one of the reasons below.
 inline constexpr std::wstring_view kSaveFailedText = L"登録内容を保存できませんでした。";
 
+// Data.dat open in another program that does not let it be replaced.
+inline constexpr std::wstring_view kHeldOpenText =
+    L"ほかのプログラムが Data.dat を開いています。そのプログラムを閉じてから、もう一度 OK を押してください。";
+
 // A row the file cannot hold as it is: "3行目のソフト名が長すぎます。" and the like, the
 // row's number first.
 inline constexpr std::wstring_view kRowSuffix = L"行目の";
@@ -24,6 +28,10 @@ inline constexpr std::wstring_view kNameLine = L"ソフト名";
 inline constexpr std::wstring_view kPathLine = L"パス";
 inline constexpr std::wstring_view kTooLongText = L"が長すぎます。";
 inline constexpr std::wstring_view kLineBreakText = L"に改行は使えません。";
+// A line of Data.dat too long to be read whole, left as it was read.
+inline constexpr std::wstring_view kCutOnReadingText =
+    L"は長すぎて途中までしか読めていないため、そのままでは保存できません。"
+    L"この行を直すか「初期化」すると保存できます。";
 // Around the character that cannot be stored and its code: の「€」（U+20AC）は….
 inline constexpr std::wstring_view kCharacterOpen = L"の「";
 inline constexpr std::wstring_view kCharacterClose = L"」（";

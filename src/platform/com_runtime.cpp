@@ -13,6 +13,7 @@ namespace {
 using CoInitializeExEntry = HRESULT(WINAPI*)(LPVOID, DWORD);
 using CoUninitializeEntry = void(WINAPI*)();
 using CoCreateInstanceEntry = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+using CreateStreamOnHGlobalEntry = HRESULT(WINAPI*)(HGLOBAL, BOOL, LPSTREAM*);
 
 class ComRuntime {
 public:
@@ -22,6 +23,7 @@ public:
         const auto initialize = ExportOf<CoInitializeExEntry>(ole32_.get(), "CoInitializeEx");
         uninitialize_ = ExportOf<CoUninitializeEntry>(ole32_.get(), "CoUninitialize");
         createInstance_ = ExportOf<CoCreateInstanceEntry>(ole32_.get(), "CoCreateInstance");
+        createStream_ = ExportOf<CreateStreamOnHGlobalEntry>(ole32_.get(), "CreateStreamOnHGlobal");
         if (!initialize || !uninitialize_ || !createInstance_) return;
         // S_FALSE (already entered) needs leaving as well; RPC_E_CHANGED_MODE does not.
         entered_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
@@ -36,11 +38,15 @@ public:
     HRESULT Create(REFCLSID clsid, REFIID iid, void** object) const {
         return createInstance_(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
     }
+    HRESULT CreateStream(IStream** stream) const {
+        return createStream_ ? createStream_(nullptr, TRUE, stream) : E_NOTIMPL;
+    }
 
 private:
     UniqueLibrary ole32_;
     CoUninitializeEntry uninitialize_ = nullptr;
     CoCreateInstanceEntry createInstance_ = nullptr;
+    CreateStreamOnHGlobalEntry createStream_ = nullptr;
     bool entered_ = false;
 };
 
@@ -58,6 +64,12 @@ HRESULT CreateInProcessInstance(REFCLSID clsid, REFIID iid, void** object) {
     *object = nullptr;
     if (!EnsureComApartment()) return CO_E_NOTINITIALIZED;
     return Runtime().Create(clsid, iid, object);
+}
+
+HRESULT CreateMemoryStream(IStream** stream) {
+    *stream = nullptr;
+    if (!EnsureComApartment()) return CO_E_NOTINITIALIZED;
+    return Runtime().CreateStream(stream);
 }
 
 }  // namespace platform

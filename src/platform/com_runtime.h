@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <objidl.h>
+
 namespace platform {
 
 // Loads COM and enters a single-threaded apartment on this (the only) thread, once; the
@@ -12,5 +14,8 @@ bool EnsureComApartment();
 
 // CoCreateInstance for an in-process server, after EnsureComApartment.
 HRESULT CreateInProcessInstance(REFCLSID clsid, REFIID iid, void** object);
+
+// An empty stream in memory that grows as it is written (CreateStreamOnHGlobal).
+HRESULT CreateMemoryStream(IStream** stream);
 
 }  // namespace platform

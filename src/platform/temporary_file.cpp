@@ -1,14 +1,58 @@
 #include "platform/temporary_file.h"
 
-#include <vector>
-
 namespace platform {
 
-TemporaryFile::TemporaryFile(const std::wstring& folder, const wchar_t* prefix) {
-    // GetTempFileNameW makes the file with a new name, trying the next one while a name is
-    // taken by any entry (a link included), so what is written next goes into our own file.
-    std::vector<wchar_t> buffer(MAX_PATH + 1, L'\0');
-    if (!folder.empty() && ::GetTempFileNameW(folder.c_str(), prefix, 0, buffer.data())) path_ = buffer.data();
+namespace {
+
+constexpr wchar_t kSuffix[] = L".tmp";
+constexpr unsigned kNumbers = 0x10000;
+
+std::wstring Hex(unsigned number) {
+    constexpr wchar_t kDigits[] = L"0123456789ABCDEF";
+    std::wstring hex;
+    do {
+        hex.insert(hex.begin(), kDigits[number & 0xF]);
+        number >>= 4;
+    } while (number != 0);
+    return hex;
+}
+
+}  // namespace
+
+TemporaryFile::TemporaryFile(const std::wstring& folder, const wchar_t* prefix, DWORD attributes) {
+    if (folder.empty()) {
+        ::SetLastError(ERROR_PATH_NOT_FOUND);
+        return;
+    }
+    // Not GetTempFileNameW: Wine's reports a name as made in a folder that refused the
+    // file, and it makes the file with no attributes of ours. CREATE_NEW never opens an
+    // entry that is there already, a link included.
+    const unsigned start = ::GetTickCount() % kNumbers;
+    for (unsigned i = 0; i < kNumbers; ++i) {
+        const unsigned number = (start + i) % kNumbers;
+        if (number == 0) continue;
+        std::wstring path = folder;
+        if (path.back() != L'\\') path += L'\\';
+        path += prefix;
+        path += Hex(number);
+        path += kSuffix;
+        const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(file);
+            path_ = std::move(path);
+            return;
+        }
+        const DWORD error = ::GetLastError();
+        // A name that is taken (a folder of that name answers "access denied") is passed
+        // over; any other answer is the folder's, and the next name would get it too.
+        const bool taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ||
+                           (error == ERROR_ACCESS_DENIED && ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES);
+        if (!taken) {
+            ::SetLastError(error);
+            return;
+        }
+    }
+    ::SetLastError(ERROR_FILE_EXISTS);
 }
 
 TemporaryFile::~TemporaryFile() {

@@ -10,9 +10,10 @@ namespace platform {
 
 class TemporaryFile {
 public:
-    // Claims an empty file of a name no entry of the folder has (prefix: at most three
-    // characters); none, with the system's reason in GetLastError, when it cannot.
-    TemporaryFile(const std::wstring& folder, const wchar_t* prefix);
+    // Claims an empty file of a name no entry of the folder has, prefix + up to four hex
+    // digits + ".tmp" (GetTempFileNameW's names), made with the attributes given from its
+    // first moment; none, with the system's reason in GetLastError, when it cannot.
+    TemporaryFile(const std::wstring& folder, const wchar_t* prefix, DWORD attributes = FILE_ATTRIBUTE_NORMAL);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;

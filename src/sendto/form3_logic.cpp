@@ -1,5 +1,7 @@
 #include "sendto/form3_logic.h"
 
+#include "core/quoted_path.h"
+
 #include <algorithm>
 
 #include "sendto/link_name.h"
@@ -12,7 +14,12 @@ namespace sendto {
 void Form3Logic::Load() {
     openDialog_ = {};
     ResolveSendToPath();
-    Refresh();
+    // What an add cut short left: no one else can see or delete it (the list shows
+    // shortcuts only), and on Windows it clutters the folder the Send To menu shows.
+    std::vector<std::wstring> names = ReadFolder();
+    for (const std::wstring& name : names)
+        if (IsShortcutTemporaryName(name)) shell_.RemoveLeftoverTemporary(EntryPath(sendToPath_, name));
+    Show(std::move(names));  // the shortcuts among them: the leftovers are none
 }
 
 void Form3Logic::OnChooseFile() {
@@ -42,9 +49,21 @@ void Form3Logic::OnDropped(SendToControl box, const core::DroppedItem& item) {
     if (fits) view_.SetText(box, item.path);
 }
 
+namespace {
+
+// Where a program started through the shortcut begins, as in the shortcuts Explorer
+// makes: beside the file, so that it finds the files it ships with; a folder in itself.
+std::wstring WorkingFolderFor(SendToControl targetBox, const std::wstring& target) {
+    return targetBox == SendToControl::FolderBox ? target : FolderOfFile(target);
+}
+
+}  // namespace
+
 void Form3Logic::AddShortcut(SendToControl targetBox) {
-    // As the box shows it when the button is pressed.
-    const std::wstring target = view_.Text(targetBox);
+    // As the box shows it when the button is pressed; in quotes as "copy as path" gives it.
+    const std::wstring typed = view_.Text(targetBox);
+    const std::optional<std::wstring> unquoted = core::PathInQuotes(typed);
+    const std::wstring target = unquoted.value_or(typed);
     ResolveSendToPath();
     if (sendToPath_.empty()) {
         ShowError(kNoSendToFolder);
@@ -57,8 +76,15 @@ void Form3Logic::AddShortcut(SendToControl targetBox) {
         // The name decides which file is written, so it must name one file in the folder.
         if (!IsAcceptableLinkName(sendToPath_, name)) {
             ShowError(kBadLinkName);
-        } else if (target.empty() || !shell_.WriteShortcut(sendToPath_, name, target, L"")) {
+        } else if (!unquoted) {
+            ShowCreateError(kQuoteInPath);
+        } else if (target.empty()) {
             ShowError(kCannotCreate);
+        } else if (const ShortcutWrite write = shell_.WriteShortcut(sendToPath_, name, target, L"",
+                                                                    WorkingFolderFor(targetBox, target));
+                   !write) {
+            if (write.reason.empty()) ShowError(kCannotCreate);
+            else ShowCreateError(write.reason);
         }
     }
     Refresh();
@@ -95,14 +121,26 @@ void Form3Logic::OnDeleteSelected() {
 
 void Form3Logic::ResolveSendToPath() { sendToPath_ = shell_.SendToFolder(view_.Window()); }
 
-void Form3Logic::Refresh() {
-    entries_ = sendToPath_.empty() ? std::vector<std::wstring>{}
-                                   : ShortcutNames(shell_.FileNamesIn(sendToPath_));
+std::vector<std::wstring> Form3Logic::ReadFolder() {
+    return sendToPath_.empty() ? std::vector<std::wstring>{} : shell_.FileNamesIn(sendToPath_);
+}
+
+void Form3Logic::Show(std::vector<std::wstring> fileNames) {
+    entries_ = ShortcutNames(std::move(fileNames));
     view_.SetLines(SendToControl::ShortcutList, entries_);
 }
 
+void Form3Logic::Refresh() { Show(ReadFolder()); }
+
 void Form3Logic::ShowError(std::wstring_view text) {
     prompts_.ShowMessage(view_.Window(), text, core::MessageIcon::Error, kErrorTitle);
+}
+
+void Form3Logic::ShowCreateError(std::wstring_view reason) {
+    std::wstring text(kCannotCreate);
+    text += L"\r\n";
+    text += reason;
+    ShowError(text);
 }
 
 void Form3Logic::ShowDeleteError(std::wstring_view reason) {

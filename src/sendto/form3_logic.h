@@ -26,7 +26,8 @@ public:
         : prompts_(prompts), shell_(shell), view_(view) {}
 
     // The window was loaded: everything starts afresh, the Open dialog remembers no file,
-    // the Send To folder is resolved and its shortcuts listed.
+    // the Send To folder is resolved, the temporary files of adds cut short are removed
+    // from it and its shortcuts listed.
     void Load();
 
     // The Send To folder as last resolved; empty when it could not be.
@@ -53,8 +54,11 @@ public:
 private:
     void AddShortcut(SendToControl targetBox);
     void ResolveSendToPath();
+    std::vector<std::wstring> ReadFolder();  // the file names of the Send To folder
+    void Show(std::vector<std::wstring> fileNames);
     void Refresh();
     void ShowError(std::wstring_view text);
+    void ShowCreateError(std::wstring_view reason);
     void ShowDeleteError(std::wstring_view reason);
 
     core::Prompts& prompts_;

@@ -29,10 +29,38 @@ bool HasShortcutSuffix(std::wstring_view name) {
     return true;
 }
 
+bool IsShortcutTemporaryName(std::wstring_view name) {
+    constexpr std::wstring_view kPrefix = L"lnk";
+    constexpr std::wstring_view kSuffix = L".tmp";
+    if (name.size() <= kPrefix.size() + kSuffix.size() || name.size() > kPrefix.size() + 4 + kSuffix.size())
+        return false;
+    const auto sameIgnoringCase = [](std::wstring_view a, std::wstring_view b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (AsciiLower(a[i]) != b[i]) return false;
+        return true;
+    };
+    if (!sameIgnoringCase(name.substr(0, kPrefix.size()), kPrefix) ||
+        !sameIgnoringCase(name.substr(name.size() - kSuffix.size()), kSuffix))
+        return false;
+    const std::wstring_view digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    return std::all_of(digits.begin(), digits.end(), [](wchar_t c) {
+        const wchar_t lower = AsciiLower(c);
+        return (lower >= L'0' && lower <= L'9') || (lower >= L'a' && lower <= L'f');
+    });
+}
+
 std::vector<std::wstring> ShortcutNames(std::vector<std::wstring> fileNames) {
     std::erase_if(fileNames, [](const std::wstring& name) { return !HasShortcutSuffix(name); });
     std::sort(fileNames.begin(), fileNames.end(), NameLess);
     return fileNames;
+}
+
+std::wstring FolderOfFile(std::wstring_view path) {
+    const std::size_t slash = path.rfind(L'\\');
+    if (slash == std::wstring_view::npos) return {};
+    std::wstring folder(path.substr(0, slash));
+    if (folder.size() == 2 && folder[1] == L':') folder += L'\\';  // a drive root
+    return folder;
 }
 
 std::wstring EntryPath(std::wstring_view folder, std::wstring_view name) {

@@ -17,6 +17,14 @@ bool HasShortcutSuffix(std::wstring_view name);
 // Latin letters.
 std::vector<std::wstring> ShortcutNames(std::vector<std::wstring> fileNames);
 
+// Whether the name is one the shortcut writer gives its temporary files: "lnk", one to four
+// hex digits, ".tmp". A program ended while it adds a shortcut leaves such a file behind.
+bool IsShortcutTemporaryName(std::wstring_view name);
+
+// The folder of the file a path names: the path up to its last backslash, which a drive
+// root keeps ("C:\x.exe" gives "C:\"); empty when the path has no backslash.
+std::wstring FolderOfFile(std::wstring_view path);
+
 // folder + "\" + name (one backslash only, after a drive root too): the file the editor
 // deletes for a selected entry.
 std::wstring EntryPath(std::wstring_view folder, std::wstring_view name);

@@ -20,6 +20,12 @@ inline constexpr std::wstring_view kBadLinkName = L"ショートカットの名�
 inline constexpr std::wstring_view kCannotCreate = L"ショートカットを作成できませんでした。";
 inline constexpr std::wstring_view kCannotDelete = L"項目を削除できませんでした。";
 inline constexpr std::wstring_view kNoSendToFolder = L"「送る」フォルダが見つかりません。";
+// The second line of kCannotCreate for a target with a quote that does not wrap it whole.
+inline constexpr std::wstring_view kQuoteInPath =
+    L"パスに「\"」があります。「\"」はパス全体を囲む 1 組のほかには使えません。";
+// The second line of kCannotCreate when a shortcut of that name is read-only.
+inline constexpr std::wstring_view kReadOnlyShortcut =
+    L"同じ名前のショートカットが読み取り専用になっているため、置き換えられません。";
 // The second line of kCannotDelete for an entry whose content is not a shortcut's.
 inline constexpr std::wstring_view kNotAShortcut = L"ショートカットではありません。";
 

@@ -2,7 +2,8 @@
 # Prepares a program folder that the program cannot save into, from outside Wine (where
 # root may do what the test cannot), runs the test with its Windows path in the
 # environment, and takes it down again. The folder holds ぽこ丸.exe and an old Data.dat:
-#   readonly  FAULTS_READONLY_FOLDER, a folder that not even root may add files to (chattr +i)
+#   readonly  FAULTS_READONLY_FOLDER, a folder that not even root may add files to, with a
+#             Data.dat that it may not write either (chattr +i on both)
 #   full      FAULTS_FULL_FOLDER, a small tmpfs of its own, filled to the last byte
 # When this machine cannot make the folder, the test does not run and the script exits
 # with 77, which ctest counts as skipped.
@@ -20,7 +21,7 @@ place() { cp "$program" "$1/" && printf '%s' "$old_data" >"$1/Data.dat"; }
 dir=$(mktemp -d "/tmp/faults-$obstacle.XXXXXX")
 mounted=
 cleanup() {
-  chattr -i "$dir" 2>/dev/null
+  chattr -i "$dir/Data.dat" "$dir" 2>/dev/null
   [[ -n $mounted ]] && umount "$dir"
   rm -rf "$dir"
 }
@@ -29,7 +30,7 @@ trap cleanup EXIT
 case $obstacle in
   readonly)
     place "$dir" || exit 1
-    if ! chattr +i "$dir" 2>/dev/null; then
+    if ! chattr +i "$dir/Data.dat" "$dir" 2>/dev/null; then
       echo "skipped (read-only folder): this file system cannot make a folder immutable"
       exit 77
     fi

@@ -1,18 +1,26 @@
 // The launcher editor's OK, again and again, with the program killed at random moments:
 // Data.dat is always one whole version, and what a kill leaves behind never stops a save.
+// The Send To editor's add, killed the same way: what it leaves is hidden, and the next
+// opening of the editor removes it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "form1_ids.h"
 #include "launcher_editor_driver.h"
+#include "send_to_editor_driver.h"
 #include "running_copy.h"
 #include "support/command_line.h"
 #include "support/desktop.h"
+#include "support/owners.h"
+#include "support/process_windows.h"
 #include "support/program_folder.h"
 
 namespace faults {
@@ -148,6 +156,108 @@ TEST(KillDuringSave, DataDatIsAlwaysOneWholeVersionAndTheNextSaveSucceeds) {
     // Kills that all landed before or all after the write would prove nothing about it.
     EXPECT_GT(killsKeptOld, 0);
     EXPECT_GT(killsKeptNew, 0);
+}
+
+// The add's temporary files in the Send To folder ("lnk", hex digits, ".tmp").
+std::vector<std::wstring> AddTemporaries(const std::wstring& folder) {
+    std::vector<std::wstring> found;
+    for (const std::wstring& name : FolderNames(folder)) {
+        const bool temporary = name.size() > 7 && name.compare(0, 3, L"lnk") == 0 &&
+                               name.compare(name.size() - 4, 4, L".tmp") == 0;
+        if (temporary) found.push_back(name);
+    }
+    return found;
+}
+
+TEST(KillDuringSave, ASendToAddLeavesOnlyHiddenTemporariesThatTheNextOpeningRemoves) {
+    constexpr int kAddKillsWanted = 20;
+    constexpr auto kAddBudget = std::chrono::seconds(70);
+    ASSERT_TRUE(e2e::StartDesktop());
+    const std::wstring exe = e2e::CopyProgramToFreshFolder(e2e::ProgramUnderTest(), L"KillDuringAdd");
+    ASSERT_FALSE(exe.empty());
+    const std::wstring sendTo = e2e::SendToFolder();
+    ASSERT_FALSE(sendTo.empty());
+    e2e::EmptyFolder(sendTo);
+
+    const unsigned seed = std::random_device{}();
+    std::printf("random seed %u\n", seed);
+    std::mt19937 random(seed);
+
+    // Opens the editor, puts the program itself in the file box and answers the name: the
+    // add runs from the moment of the answer.
+    int added = 0;
+    const auto startAdd = [&](RunningCopy& app) -> HWND {
+        app.Command(IDM_EDITOKURU);
+        const HWND editor = e2e::WaitForWindow(app.pid(), L"#32770", e2e::kForm3Caption);
+        if (!editor) return nullptr;
+        // Whatever the kill before left is gone once the editor is there.
+        EXPECT_TRUE(e2e::WaitUntil([&] { return AddTemporaries(sendTo).empty(); }))
+            << "the opening left " << AddTemporaries(sendTo).size() << " temporary files";
+        ::SendMessageW(::GetDlgItem(editor, IDC_FORM3_TEXT1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(exe.c_str()));
+        e2e::ClickButton(editor, IDC_FORM3_COMMAND2);
+        const HWND ask = e2e::WaitForDialogTitled(app.pid(), L"ファイル名", e2e::kDefaultTimeout, editor);
+        if (!ask || !e2e::AnswerInputBox(ask, L"追加" + std::to_wstring(++added))) return nullptr;
+        return editor;
+    };
+
+    // One add to its end, for the span the kills spread over.
+    long long quiet = 0;
+    {
+        auto app = RunningCopy::Start(exe);
+        ASSERT_TRUE(app);
+        const HWND editor = startAdd(*app);
+        ASSERT_TRUE(editor);
+        const auto answered = std::chrono::steady_clock::now();
+        const std::wstring shown = L"追加" + std::to_wstring(added) + L".lnk";
+        ASSERT_TRUE(e2e::WaitUntil([&] {
+            const auto names = e2e::ListedNames(editor);
+            return std::find(names.begin(), names.end(), shown) != names.end();
+        }));
+        quiet = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - answered)
+                    .count();
+    }
+    const int longest = static_cast<int>(std::max<long long>(40000, quiet * 3 / 2));
+
+    int kills = 0, killsLeftOne = 0;
+    const auto started = std::chrono::steady_clock::now();
+    while (kills < kAddKillsWanted && std::chrono::steady_clock::now() - started < kAddBudget) {
+        auto app = RunningCopy::Start(exe);
+        ASSERT_TRUE(app) << "after " << kills << " kills";
+        // Every other kill waits for the first new name in the folder, the temporary file's,
+        // and comes at once or a little later: the file lives far shorter than an add.
+        const bool onTheFile = kills % 2 == 0;
+        e2e::UniqueChangeNotification change(
+            ::FindFirstChangeNotificationW(sendTo.c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME));
+        ASSERT_TRUE(change);
+        ASSERT_TRUE(startAdd(*app));
+        if (onTheFile) {
+            ASSERT_EQ(::WaitForSingleObject(change.get(), 10000), WAIT_OBJECT_0) << "the add made no file";
+            SpinFor(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 500)(random)));
+        } else {
+            SpinFor(std::chrono::microseconds(std::uniform_int_distribution<int>(0, longest)(random)));
+        }
+        app->Kill();
+        ++kills;
+        const std::vector<std::wstring> left = AddTemporaries(sendTo);
+        if (!left.empty()) ++killsLeftOne;
+        for (const std::wstring& name : left) {
+            const DWORD attributes = ::GetFileAttributesW((sendTo + L"\\" + name).c_str());
+            EXPECT_NE(attributes & FILE_ATTRIBUTE_HIDDEN, 0u) << name << " is not hidden (kill " << kills << ")";
+        }
+    }
+    // And the last kill's leftover goes at the next opening too.
+    {
+        auto app = RunningCopy::Start(exe);
+        ASSERT_TRUE(app);
+        app->Command(IDM_EDITOKURU);
+        ASSERT_TRUE(e2e::WaitForWindow(app->pid(), L"#32770", e2e::kForm3Caption));
+        EXPECT_TRUE(e2e::WaitUntil([&] { return AddTemporaries(sendTo).empty(); }));
+    }
+    std::printf("add kills %d, %d of them left a temporary file; an add %lld us\n", kills, killsLeftOne, quiet);
+    EXPECT_GE(kills, kAddKillsWanted) << "the time budget ran out first";
+    // Kills that never caught a temporary file would prove nothing about one.
+    EXPECT_GT(killsLeftOne, 0);
+    e2e::EmptyFolder(sendTo);
 }
 
 }  // namespace

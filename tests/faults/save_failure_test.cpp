@@ -1,6 +1,6 @@
-// The launcher editor's OK when Data.dat cannot be written: the folder read-only, the
-// file held open by another program without sharing, the file itself read-only, the disk
-// full. Each time the user
+// The launcher editor's OK when Data.dat cannot be written: the folder and the file in it
+// read-only, the file held open by another program without sharing, the file itself
+// read-only, the disk full. Each time the user
 // is told in the save-failure box, the editor keeps everything typed into it, and
 // Data.dat keeps its old bytes, with nothing left beside it.
 #include <windows.h>
@@ -34,6 +34,7 @@ struct Obstacle {
     bool holdDataDat;            // another program has it open, sharing nothing
     bool readOnlyDataDat = false;
     DWORD reason = 0;            // the system's error the box must give; 0: any
+    const wchar_t* text = nullptr;  // or the program's own reason it must give
 };
 
 // The system's text for an error, as the box shows it after the first line.
@@ -122,6 +123,9 @@ TEST_P(SaveFailure, ShowsTheBoxKeepsTheEditorAndTheOldBytes) {
         if (obstacle.reason != 0) {
             EXPECT_EQ(facts->text, first + ErrorText(obstacle.reason));
         }
+        if (obstacle.text) {
+            EXPECT_EQ(facts->text, first + obstacle.text);
+        }
         EXPECT_EQ(facts->icon, L"error");
         if (attempt == 0) std::printf("%s: %s\n", obstacle.name, Utf8(facts->text).c_str());
         ASSERT_TRUE(e2e::PressOk(box));
@@ -138,7 +142,9 @@ TEST_P(SaveFailure, ShowsTheBoxKeepsTheEditorAndTheOldBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, SaveFailure,
-                         ::testing::Values(Obstacle{"Data.dat held open", nullptr, true},
+                         ::testing::Values(Obstacle{"Data.dat held open", nullptr, true, false, 0,
+                                                    L"ほかのプログラムが Data.dat を開いています。"
+                                                    L"そのプログラムを閉じてから、もう一度 OK を押してください。"},
                                            Obstacle{"Data.dat read-only", nullptr, false, true, ERROR_ACCESS_DENIED},
                                            Obstacle{"read-only folder", "FAULTS_READONLY_FOLDER", false},
                                            Obstacle{"full disk", "FAULTS_FULL_FOLDER", false}),

@@ -18,4 +18,12 @@ using platform::UniqueMemoryDc;
 // Any GDI object the harness is handed, whatever its kind.
 using UniqueGdiObject = platform::UniqueHandle<platform::GdiObjectTraits<HGDIOBJ>>;
 
+// A folder's change notification, which only tests wait on.
+struct ChangeNotificationTraits {
+    using Handle = HANDLE;
+    static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+    static void Close(Handle h) noexcept { ::FindCloseChangeNotification(h); }
+};
+using UniqueChangeNotification = platform::UniqueHandle<ChangeNotificationTraits>;
+
 }  // namespace e2e

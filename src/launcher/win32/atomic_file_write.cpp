@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "launcher/launcher_file_format.h"
+#include "platform/final_path.h"
 #include "platform/temporary_file.h"
 #include "platform/unique_handle.h"
 
@@ -27,30 +28,35 @@ bool Exists(const std::wstring& path, DWORD& error) {
     return false;
 }
 
-// The file a path finally names, links followed; the path itself when it names no file
-// or the system cannot say.
-std::wstring FinalPathOf(const std::wstring& path) {
-    // No access asked for: opening only to ask the name works while others hold the file.
-    const platform::UniqueFileHandle file(::CreateFileW(
-        path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!file) return path;
-    std::vector<wchar_t> buffer(MAX_PATH);
-    for (;;) {
-        const DWORD length = ::GetFinalPathNameByHandleW(file.get(), buffer.data(),
-                                                         static_cast<DWORD>(buffer.size()),
-                                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (length == 0) return path;
-        if (length < buffer.size()) {
-            std::wstring named(buffer.data(), length);
-            // "\\?\C:\..." and "\\?\UNC\server\..." back to the forms the rest of the
-            // program uses.
-            if (named.rfind(LR"(\\?\UNC\)", 0) == 0) return LR"(\\)" + named.substr(8);
-            if (named.rfind(LR"(\\?\)", 0) == 0 && named.size() >= 7 && named[5] == L':') return named.substr(4);
-            return named;
-        }
-        buffer.resize(length);  // the length needed, its NUL included
+// Whether another program holds the file open without letting it be deleted or renamed:
+// then asking for delete access is refused for sharing, whatever the rights.
+bool HeldOpenByAnother(const std::wstring& path) {
+    const platform::UniqueFileHandle probe(::CreateFileW(path.c_str(), DELETE,
+                                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return !probe && ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+// Writes the bytes over the file itself: for a folder that takes no new file. The file
+// first grows to the new length, so a full disk refuses before any old byte is changed.
+DWORD WriteInPlace(const std::wstring& path, std::string_view bytes) {
+    const platform::UniqueFileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return ::GetLastError();
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.get(), &size)) return ::GetLastError();
+    LARGE_INTEGER length{};
+    length.QuadPart = static_cast<LONGLONG>(bytes.size());
+    if (length.QuadPart > size.QuadPart) {
+        if (!::SetFilePointerEx(file.get(), length, nullptr, FILE_BEGIN) || !::SetEndOfFile(file.get()))
+            return ::GetLastError();
     }
+    const LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN)) return ::GetLastError();
+    if (const DWORD error = WriteAll(file.get(), bytes)) return error;
+    if (!::SetEndOfFile(file.get())) return ::GetLastError();
+    if (!::FlushFileBuffers(file.get())) return ::GetLastError();
+    return ERROR_SUCCESS;
 }
 
 // What the new file takes over from the old one. It is also marked for backup, as any
@@ -65,7 +71,7 @@ DWORD ReplaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     DWORD missing = ERROR_SUCCESS;
     const bool exists = Exists(path, missing);
     if (!exists && missing != ERROR_FILE_NOT_FOUND) return missing;
-    const std::wstring target = exists ? FinalPathOf(path) : path;
+    const std::wstring target = exists ? platform::FinalPathOf(path) : path;
 
     DWORD newAttributes = 0;  // the system's own for a new file
     if (exists) {
@@ -79,7 +85,13 @@ DWORD ReplaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     const std::wstring folder = ProgramFolderOf(target);
     // In the same folder, so the final step is a rename on one volume.
     platform::TemporaryFile temp(folder, L"dat");
-    if (!temp) return ::GetLastError();
+    if (!temp) {
+        const DWORD error = ::GetLastError();
+        // A folder that refuses new files may still let its Data.dat be written: then the
+        // one way to save is over the old bytes, not in one step (see the README).
+        if (exists && error == ERROR_ACCESS_DENIED) return WriteInPlace(target, bytes);
+        return error;
+    }
     {
         const platform::UniqueFileHandle file(::CreateFileW(temp.path().c_str(), GENERIC_WRITE, 0,
                                                             nullptr, TRUNCATE_EXISTING,
@@ -101,8 +113,13 @@ DWORD ReplaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     // One rename over the old file. Not ReplaceFileW: Wine's moves the old file away and
     // then the new one in, so a process ended between the two leaves no Data.dat at all.
     // The rename fails, leaving the old file, while another program holds it open.
-    return temp.MoveTo(target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? ERROR_SUCCESS
-                                                                                 : ::GetLastError();
+    if (temp.MoveTo(target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return ERROR_SUCCESS;
+    const DWORD error = ::GetLastError();
+    // The system says "access denied" for a file that another program holds open: name
+    // the real cause.
+    if ((error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) && HeldOpenByAnother(target))
+        return ERROR_SHARING_VIOLATION;
+    return error;
 }
 
 }  // namespace launcher

@@ -7,6 +7,7 @@
 
 #include "launcher/launcher_file_format.h"
 #include "launcher/launcher_file_writer.h"
+#include "launcher/launcher_texts.h"
 #include "launcher/win32/atomic_file_write.h"
 #include "platform/ansi_text.h"
 #include "platform/system_error_text.h"
@@ -86,8 +87,12 @@ std::optional<std::wstring> Win32LauncherStorage::WriteLauncherFile(const Launch
     // the reader cuts would lose the rows after it: such a list is refused, naming the row.
     const auto composed = ComposeLauncherFile(list, kept, AnsiCodePage());
     if (const auto* refusal = std::get_if<SaveRefusal>(&composed)) return SaveRefusalText(*refusal);
-    if (const DWORD error = ReplaceFileAtomically(path_, std::get<std::string>(composed)))
+    if (const DWORD error = ReplaceFileAtomically(path_, std::get<std::string>(composed))) {
+        // The system's own text would speak of access or of a process, not of the program
+        // the user can close.
+        if (error == ERROR_SHARING_VIOLATION) return std::wstring(kHeldOpenText);
         return platform::SystemErrorText(error);
+    }
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include <shlobj.h>
 
+#include "platform/final_path.h"
 #include "platform/system_error_text.h"
 #include "platform/unique_handle.h"
 #include "platform/window_ref_cast.h"
@@ -51,6 +52,23 @@ std::optional<std::wstring> Win32SendToShell::ReadEntryStart(const std::wstring&
     }
     bytes.resize(read);
     return std::nullopt;
+}
+
+void Win32SendToShell::RemoveLeftoverTemporary(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_HIDDEN)) return;
+    // The writer's files are hidden and nothing more.
+    constexpr DWORD kNotOurs = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_READONLY |
+                               FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
+    if (attributes & kNotOurs) return;
+    // A Unix link looks like a plain file under Wine, and deleting it would delete the
+    // file it points to: only a file that is where its name says goes.
+    const std::size_t slash = path.rfind(L'\\');
+    if (slash == std::wstring::npos) return;
+    const std::wstring expected = platform::FinalPathOf(path.substr(0, slash)) + path.substr(slash);
+    if (::CompareStringOrdinal(platform::FinalPathOf(path).c_str(), -1, expected.c_str(), -1, TRUE) != CSTR_EQUAL)
+        return;
+    (void)::DeleteFileW(path.c_str());  // in use or gone: it stays for the next opening, or is gone
 }
 
 std::optional<std::wstring> Win32SendToShell::DeleteEntry(const std::wstring& path) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,30 @@ void PasteInto(HWND box, const std::wstring& text) {
     ::SendMessageW(box, EM_SETSEL, 0, -1);
     ::SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
+
+// Puts the text on the clipboard, as a copy in another program does.
+bool CopyToClipboard(const std::wstring& text) {
+    if (!::OpenClipboard(nullptr)) return false;
+    ::EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool placed = false;
+    if (memory) {
+        if (void* at = ::GlobalLock(memory)) {
+            std::memcpy(at, text.c_str(), bytes);
+            ::GlobalUnlock(memory);
+            placed = ::SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        }
+        if (!placed) ::GlobalFree(memory);  // the clipboard owns it once placed
+    }
+    ::CloseClipboard();
+    return placed;
+}
+
+// Ctrl+V into the box: the character the keys make once translated (0x16), on which an
+// edit box pastes from the clipboard. Posted, so that it needs neither the focus nor the
+// window in front, which real keys on a busy Wine desktop do not always get.
+void PressCtrlV(HWND box) { ::PostMessageW(box, WM_CHAR, 0x16, 1); }
 
 // A box of the program with that title, polled for.
 HWND WaitForDialog(DWORD pid, const wchar_t* title) { return WaitForWindow(pid, L"#32770", title); }
@@ -365,6 +390,48 @@ TEST_F(LauncherEditor, ANameTooLongForItsLineIsCutByTheBoxesAndRefusedByTheSave)
     EXPECT_EQ(RowName(again, 2), L"three");
     ClickButton(again, kForm2Cancel);
     EXPECT_TRUE(WaitUntilClosed(again));
+}
+
+// A path longer than the program reads, left by another program: OK never writes back the
+// part that was read, it names the row; cleared, the row no longer stops the save.
+TEST_F(LauncherEditor, ARowCutOnReadingIsNeverWrittenBackCut) {
+    const std::string longPath = "C:\\" + std::string(40000, 'x') + ".exe";
+    const std::string bytes = DataDat({{"one", "C:\\one.exe"}, {"long", longPath}, {"three", "C:\\three.exe"}});
+    ASSERT_NO_FATAL_FAILURE(OpenWith(bytes));
+
+    ClickButton(editor, kForm2OK);
+    const HWND box = WaitForDialog(app->pid(), L"エラー");
+    ASSERT_TRUE(box) << "no error box";
+    const auto facts = app->ReadMessageBox(box);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->text,
+              L"登録内容を保存できませんでした。\r\n2行目のパスは長すぎて途中までしか読めていないため、"
+              L"そのままでは保存できません。この行を直すか「初期化」すると保存できます。");
+    EXPECT_TRUE(PressOk(box));
+    EXPECT_EQ(ReadBytes(dataDat), bytes);
+    ASSERT_TRUE(::IsWindow(editor));
+
+    ClickButton(editor, ClearButtonOf(1));
+    ASSERT_TRUE(WaitUntil([&] { return RowName(editor, 1) == L"*****"; }));
+    ClickButton(editor, kForm2OK);
+    ASSERT_TRUE(WaitUntilClosed(editor));
+    EXPECT_EQ(ReadBytes(dataDat), DataDat({{"one", "C:\\one.exe"}, {"*****", ""}, {"three", "C:\\three.exe"}}));
+}
+
+// The user's way of pasting, into each of the eight rows: the clipboard and Ctrl+V; every
+// box takes what one line of Data.dat holds, and no more.
+TEST_F(LauncherEditor, APasteIntoAnyRowStopsAtWhatALineHolds) {
+    ASSERT_NO_FATAL_FAILURE(OpenWith(kThree));
+    ASSERT_TRUE(CopyToClipboard(std::wstring(300000, L'あ')));
+    for (int row = 0; row < kForm2Rows; ++row) {
+        const HWND box = ::GetDlgItem(editor, NameBoxOf(row));
+        ASSERT_TRUE(box);
+        const std::wstring before = RowName(editor, row);
+        ::SendMessageW(box, EM_SETSEL, 0, -1);  // the paste replaces the row's name
+        PressCtrlV(box);
+        EXPECT_TRUE(WaitUntil([&] { return RowName(editor, row) != before; })) << "row " << row + 1 << " took no paste";
+        EXPECT_EQ(RowName(editor, row).size(), 16384u) << "row " << row + 1;
+    }
 }
 
 // A file another program wrote, with bytes that are not valid code page 932: only the

@@ -159,13 +159,17 @@ TEST_F(LauncherIcons, AProgramOnANetworkDriveGetsNoIcon) {
     ASSERT_EQ(::GetDriveTypeW(drive.root().c_str()), static_cast<UINT>(DRIVE_REMOTE));
     const std::wstring mapped = drive.root() + L"alpha.exe";
     ASSERT_NE(::GetFileAttributesW(mapped.c_str()), INVALID_FILE_ATTRIBUTES);
+    // Quoted too, as "copy as path" gives it: the check is on the file, not the text.
     ASSERT_TRUE(launcher_e2e::WriteBytes(folder + L"\\Data.dat",
-                                         DataDat({{"local", Ansi(folder) + "\\alpha.exe"}, {"mapped", Ansi(mapped)}})));
+                                         DataDat({{"local", Ansi(folder) + "\\alpha.exe"},
+                                                  {"mapped", Ansi(mapped)},
+                                                  {"mapped, quoted", "\"" + Ansi(mapped) + "\""}})));
 
     const auto opened = BitmapsOnOpening(*app);
     ASSERT_TRUE(opened);
     EXPECT_NE(HandleOf(*opened, 0), 0u);
     EXPECT_EQ(HandleOf(*opened, 1), 0u);
+    EXPECT_EQ(HandleOf(*opened, 2), 0u) << "the quoted path on the network drive got an icon";
 }
 
 bool MoveLastWriteOn(const std::wstring& path) {

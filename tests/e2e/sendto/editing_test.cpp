@@ -58,6 +58,8 @@ TEST_F(SendToEditing, AddThroughTheButtonsMakesTheShortcutAndListsIt) {
     ASSERT_TRUE(e2e::WaitUntil([&] { return Listed(form3, L"ぽこ丸で送る.lnk"); }));
     EXPECT_TRUE(Listed(form3, L"外から.lnk"));
     EXPECT_EQ(_wcsicmp(e2e::ShortcutTarget(folder + L"\\ぽこ丸で送る.lnk").c_str(), app->exePath().c_str()), 0);
+    // Started beside the program, as Explorer's shortcuts are.
+    EXPECT_EQ(e2e::ShortcutWorkingFolder(folder + L"\\ぽこ丸で送る.lnk"), app->folder());
 
     // A folder, through the second.
     e2e::SetControlText(form3, IDC_FORM3_TEXT2, app->folder());
@@ -67,6 +69,7 @@ TEST_F(SendToEditing, AddThroughTheButtonsMakesTheShortcutAndListsIt) {
     ASSERT_TRUE(e2e::AnswerInputBox(box, L"作業フォルダ"));
     ASSERT_TRUE(e2e::WaitUntil([&] { return Listed(form3, L"作業フォルダ.lnk"); }));
     EXPECT_EQ(_wcsicmp(e2e::ShortcutTarget(folder + L"\\作業フォルダ.lnk").c_str(), app->folder().c_str()), 0);
+    EXPECT_EQ(e2e::ShortcutWorkingFolder(folder + L"\\作業フォルダ.lnk"), app->folder());  // a folder in itself
     // The boxes keep their texts.
     EXPECT_EQ(e2e::ControlText(form3, IDC_FORM3_TEXT1), app->exePath());
 }

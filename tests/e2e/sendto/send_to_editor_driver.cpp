@@ -32,24 +32,40 @@ void EmptyFolder(const std::wstring& folder) {
         (void)::DeleteFileW((folder + L"\\" + name).c_str());  // a folder among them stays
 }
 
-std::wstring ShortcutTarget(const std::wstring& file) {
+namespace {
+
+// One text of a shortcut file, through the system's shortcut object once loaded.
+template <typename Read>
+std::wstring ReadFromShortcut(const std::wstring& file, Read read) {
     const bool com = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    std::wstring target;
+    std::wstring text;
     IShellLinkW* link = nullptr;
     if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                      reinterpret_cast<void**>(&link)))) {
         IPersistFile* persist = nullptr;
         if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
-            wchar_t path[MAX_PATH] = {};
-            if (SUCCEEDED(persist->Load(file.c_str(), STGM_READ)) &&
-                SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH)))
-                target = path;
+            wchar_t buffer[MAX_PATH] = {};
+            if (SUCCEEDED(persist->Load(file.c_str(), STGM_READ)) && SUCCEEDED(read(*link, buffer))) text = buffer;
             persist->Release();
         }
         link->Release();
     }
     if (com) ::CoUninitialize();
-    return target;
+    return text;
+}
+
+}  // namespace
+
+std::wstring ShortcutTarget(const std::wstring& file) {
+    return ReadFromShortcut(file, [](IShellLinkW& link, wchar_t (&buffer)[MAX_PATH]) {
+        return link.GetPath(buffer, MAX_PATH, nullptr, SLGP_RAWPATH);
+    });
+}
+
+std::wstring ShortcutWorkingFolder(const std::wstring& file) {
+    return ReadFromShortcut(file, [](IShellLinkW& link, wchar_t (&buffer)[MAX_PATH]) {
+        return link.GetWorkingDirectory(buffer, MAX_PATH);
+    });
 }
 
 HWND OpenSendToEditor(Pokomaru& app) {

@@ -27,6 +27,8 @@ void EmptyFolder(const std::wstring& folder);
 // The target of a shortcut file, read through the system's shortcut object; empty if
 // it is no shortcut.
 std::wstring ShortcutTarget(const std::wstring& file);
+// The folder a shortcut starts its target in; empty if none or no shortcut.
+std::wstring ShortcutWorkingFolder(const std::wstring& file);
 
 // Chooses 「送る」メニューの編集 from the tray menu and waits for the editor window.
 HWND OpenSendToEditor(Pokomaru& app);

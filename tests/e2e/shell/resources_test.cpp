@@ -215,7 +215,7 @@ TEST_F(ExeResources, VersionBlockIsJapaneseUnicodeWithTheProductsValues) {
 }
 
 // The exe's PE headers, read from the file as the loader reads them.
-TEST_F(ExeResources, HeaderAsksForWindows7Sp1AndIsTerminalServerAware) {
+TEST_F(ExeResources, HeaderAsksForWindows7AndIsTerminalServerAware) {
     const e2e::UniqueFileHandle file(::CreateFileW(exe_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(file) << "error " << ::GetLastError();
@@ -251,6 +251,8 @@ TEST_F(ExeResources, HeaderAsksForWindows7Sp1AndIsTerminalServerAware) {
     };
     for (const auto& v : versions) EXPECT_EQ(v.actual, v.expected) << v.field;
     EXPECT_TRUE(optional.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE);
+    // No table of safe exception handlers, and the flag that says none is ever registered.
+    EXPECT_TRUE(optional.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NO_SEH);
 }
 
 TEST_F(ExeResources, ManifestAsksForCommonControls6DpiAwarenessAndNoElevation) {

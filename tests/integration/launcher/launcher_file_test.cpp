@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "launcher/win32/win32_launcher_storage.h"
 #include "platform/system_error_text.h"
@@ -131,17 +132,19 @@ TEST(LauncherFileTest, ANameTheCodePageCannotHoldFailsAndKeepsTheFile) {
 TEST(LauncherFileTest, ANameWithTheUsualVariantsIsSavedWithTheirLookAlikes) {
     const std::wstring folder = FreshFolder(L"variants");
     LauncherList list = Cleared();
-    list[0] = {L"A\x301C\x2016\x2212\x00A2\x00A3\x00ACZ", L"C:\\p.exe"};
+    list[0] = {L"A\x2014\x301C\x2016\x2212\x00A2\x00A3\x00ACZ", L"C:\\p.exe"};
     Win32LauncherStorage storage(folder);
     ASSERT_EQ(storage.WriteLauncherFile(list, {}), std::nullopt);
     const std::string bytes = ReadBytes(folder + L"\\Data.dat");
-    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "A\x81\x60\x81\x61\x81\x7c\x81\x91\x81\x92\x81\xcaZ");
-    EXPECT_EQ(storage.ReadLauncherFile().at(0).entry.name, L"A\xFF5E\x2225\xFF0D\xFFE0\xFFE1\xFFE2Z");
+    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "A\x81\x5c\x81\x60\x81\x61\x81\x7c\x81\x91\x81\x92\x81\xcaZ");
+    EXPECT_EQ(storage.ReadLauncherFile().at(0).entry.name, L"A\x2015\xFF5E\x2225\xFF0D\xFFE0\xFFE1\xFFE2Z");
 
     // A path keeps its characters: one of them in the path of a file that has no short
     // form is refused, naming it.
     list[1] = {L"n", folder + L"\\a\x301C missing.exe"};
     EXPECT_EQ(storage.WriteLauncherFile(list, {}), L"2行目のパスの「\x301C」（U+301C）は保存できない文字です。");
+    list[1] = {L"n", folder + L"\\a\x2014 missing.exe"};
+    EXPECT_EQ(storage.WriteLauncherFile(list, {}), L"2行目のパスの「\x2014」（U+2014）は保存できない文字です。");
 }
 
 TEST(LauncherFileTest, APathTheCodePageCannotHoldIsSavedInItsShortForm) {
@@ -222,19 +225,76 @@ TEST(LauncherFileLinkedTest, ALinkedFileIsReplacedWhereTheLinkPoints) {
     EXPECT_EQ(ListFolder(elsewhere), L"real.dat");
 }
 
-// Only as root's immutable folder (see CMakeLists.txt): Wine itself has no read-only
-// folders, and root writes into any folder whatever its mode says.
-TEST(LauncherFileReadOnlyFolderTest, FailsWithTheReasonAndLeavesTheOldBytes) {
-    const char* folderVar = std::getenv("LAUNCHER_READONLY_FOLDER");
-    if (!folderVar) GTEST_SKIP() << "skipped: no read-only folder was prepared";
-    const std::wstring folder(folderVar, folderVar + std::strlen(folderVar));
+// The file's identity on its volume: a rename puts another file in its place.
+std::optional<ULONGLONG> FileIdOf(const std::wstring& path) {
+    const platform::UniqueFileHandle file(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                        nullptr, OPEN_EXISTING, 0, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file || !::GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
+    return (static_cast<ULONGLONG>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+}
+
+// The link's own folder takes no new file, the folder of the file it names does: the new
+// file is made beside that file and renamed over it, in one step as ever.
+TEST(LauncherFileLinkedTest, ALinkInAFolderThatTakesNoNewFileIsReplacedBesideItsFile) {
+    const char* folderVar = std::getenv("LAUNCHER_LINKED_FOLDER");
+    if (!folderVar) GTEST_SKIP() << "skipped: no linked Data.dat was prepared";
+    const std::wstring root(folderVar, folderVar + std::strlen(folderVar));
+    const std::wstring locked = root + L"\\locked";
+    if (!FileExists(locked + L"\\Data.dat")) GTEST_SKIP() << "skipped: this file system cannot lock a folder";
+    const std::wstring real = root + L"\\beside\\locked.dat";
+    const auto before = FileIdOf(real);
+    ASSERT_TRUE(before.has_value());
+
+    LauncherList list = Cleared();
+    list[0] = {L"new", L"C:\\new.exe"};
+    ASSERT_EQ(Win32LauncherStorage(locked).WriteLauncherFile(list, {}), std::nullopt);
+
+    std::string expected = "new\r\nC:\\new.exe\r\n";
+    for (int i = 1; i < 8; ++i) expected += "*****\r\n\r\n";
+    EXPECT_EQ(ReadBytes(real), expected);
+    EXPECT_NE(FileIdOf(real), before) << "written in place, not replaced in one step";
+    EXPECT_EQ(ListFolder(locked), L"Data.dat");
+}
+
+// Only as root's immutable folders (readonly_folder_test.sh): Wine itself has no read-only
+// folders, and root writes into any folder whatever its mode says. Both take no new file;
+// in "file-writable" Data.dat itself may still be written, in "file-readonly" not.
+std::wstring PreparedFolder(const wchar_t* name) {
+    const char* root = std::getenv("LAUNCHER_READONLY_FOLDER");
+    if (!root) return {};
+    return std::wstring(root, root + std::strlen(root)) + L"\\" + name;
+}
+
+TEST(LauncherFileReadOnlyFolderTest, AWritableDataDatIsWrittenInPlace) {
+    const std::wstring folder = PreparedFolder(L"file-writable");
+    if (folder.empty()) GTEST_SKIP() << "skipped: no read-only folder was prepared";
+    const std::wstring before = ListFolder(folder);
+
+    LauncherList list = Cleared();
+    list[0] = {L"new", L"C:\\new.exe"};
+    ASSERT_EQ(Win32LauncherStorage(folder).WriteLauncherFile(list, {}), std::nullopt);
+    std::string expected = "new\r\nC:\\new.exe\r\n";
+    for (int i = 1; i < 8; ++i) expected += "*****\r\n\r\n";
+    EXPECT_EQ(ReadBytes(folder + L"\\Data.dat"), expected);
+    EXPECT_EQ(ListFolder(folder), before);
+
+    // Shorter than what it replaces: nothing of the old bytes stays behind the new.
+    ASSERT_EQ(Win32LauncherStorage(folder).WriteLauncherFile(Cleared(), {}), std::nullopt);
+    std::string cleared;
+    for (int i = 0; i < 8; ++i) cleared += "*****\r\n\r\n";
+    EXPECT_EQ(ReadBytes(folder + L"\\Data.dat"), cleared);
+}
+
+TEST(LauncherFileReadOnlyFolderTest, AReadOnlyDataDatFailsWithTheReasonAndKeepsItsBytes) {
+    const std::wstring folder = PreparedFolder(L"file-readonly");
+    if (folder.empty()) GTEST_SKIP() << "skipped: no read-only folder was prepared";
     const std::string old = ReadBytes(folder + L"\\Data.dat");
     ASSERT_FALSE(old.empty());
     const std::wstring before = ListFolder(folder);
 
-    const auto failure = Win32LauncherStorage(folder).WriteLauncherFile(Cleared(), {});
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_FALSE(failure->empty());
+    EXPECT_EQ(Win32LauncherStorage(folder).WriteLauncherFile(Cleared(), {}),
+              platform::SystemErrorText(ERROR_ACCESS_DENIED));
     EXPECT_EQ(ReadBytes(folder + L"\\Data.dat"), old);
     EXPECT_EQ(ListFolder(folder), before);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the read-only folder case of launcher_integration_tests against a folder that not
-# even root may add files to (chattr +i), with an old Data.dat in it.
+# Runs the read-only folder cases of launcher_integration_tests against two folders that
+# not even root may add files to (chattr +i), each with an old Data.dat: in file-writable
+# the file itself may be written, in file-readonly it is immutable too.
 #   readonly_folder_test.sh RUN-IN-WINE [ITS OPTIONS...] -- TEST.exe
 set -uo pipefail
 runner=()
@@ -9,10 +10,13 @@ shift
 test_exe=$1
 
 dir=$(mktemp -d /tmp/launcher-readonly.XXXXXX)
-cleanup() { chattr -i "$dir" 2>/dev/null; rm -rf "$dir"; }
+cleanup() { chattr -i "$dir"/*/Data.dat "$dir"/* 2>/dev/null; rm -rf "$dir"; }
 trap cleanup EXIT
-printf 'old\r\nC:\\old.exe\r\n' >"$dir/Data.dat"
-if ! chattr +i "$dir" 2>/dev/null; then
+for case in file-writable file-readonly; do
+  mkdir "$dir/$case"
+  printf 'old\r\nC:\\old.exe\r\n' >"$dir/$case/Data.dat"
+done
+if ! chattr +i "$dir/file-readonly/Data.dat" "$dir/file-readonly" "$dir/file-writable" 2>/dev/null; then
   echo "skipped: this file system cannot make a folder immutable"
   exit 77
 fi

@@ -74,6 +74,7 @@ sendto::Win32SendToShell shell;
 struct ShortcutContents {
     std::wstring target;
     std::wstring arguments;
+    std::wstring workingFolder;
 };
 
 // Reads a .lnk back through the system's own shortcut object.
@@ -89,7 +90,9 @@ bool ReadShortcut(const std::wstring& file, ShortcutContents& out) {
     wchar_t arguments[1024] = {};
     if (FAILED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH))) return false;
     if (FAILED(link->GetArguments(arguments, 1024))) return false;
-    out = {target, arguments};
+    wchar_t working[MAX_PATH] = {};
+    if (FAILED(link->GetWorkingDirectory(working, MAX_PATH))) return false;
+    out = {target, arguments, working};
     return true;
 }
 
@@ -117,7 +120,7 @@ TEST(ShellFolders, AFolderTheShellCannotResolveGivesNothing) {
 TEST(ShellFolders, WritesARealShortcutThatReadsBack) {
     const TempFolder folder(L"sendto-link");
     const std::wstring target = ProgramPath();
-    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"plain", target, L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"plain", target, L"", folder.path()));
 
     const std::wstring file = folder.path() + L"\\plain.lnk";
     ASSERT_TRUE(IsFile(file));
@@ -125,12 +128,13 @@ TEST(ShellFolders, WritesARealShortcutThatReadsBack) {
     ASSERT_TRUE(ReadShortcut(file, read));
     EXPECT_EQ(_wcsicmp(read.target.c_str(), target.c_str()), 0);
     EXPECT_EQ(read.arguments, L"");
+    EXPECT_EQ(read.workingFolder, folder.path());
 }
 
 TEST(ShellFolders, JapaneseLinkNameAndTargetWork) {
     const TempFolder folder(L"送る-テスト");
     const TempFolder targetFolder(L"写真フォルダ");
-    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"写真¥フォルダ", targetFolder.path(), L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"写真¥フォルダ", targetFolder.path(), L"", L""));
 
     const std::wstring file = folder.path() + L"\\写真¥フォルダ.lnk";
     ASSERT_TRUE(IsFile(file));
@@ -143,15 +147,15 @@ TEST(ShellFolders, AShortcutOfTheSameNameIsReplaced) {
     const TempFolder folder(L"sendto-replace");
     const TempFolder first(L"sendto-first");
     const TempFolder second(L"sendto-second");
-    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", first.path(), L""));
-    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", second.path(), L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", first.path(), L"", L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", second.path(), L"", L""));
     ShortcutContents read;
     ASSERT_TRUE(ReadShortcut(folder.path() + L"\\x.lnk", read));
     EXPECT_EQ(_wcsicmp(read.target.c_str(), second.path().c_str()), 0);
 }
 
 TEST(ShellFolders, AFolderThatDoesNotExistGetsNoShortcut) {
-    EXPECT_FALSE(shell.WriteShortcut(L"C:\\no-such-folder-7c1d", L"x", ProgramPath(), L""));
+    EXPECT_FALSE(shell.WriteShortcut(L"C:\\no-such-folder-7c1d", L"x", ProgramPath(), L"", L""));
 }
 
 TEST(ShellFolders, AnEntryThatLinksToAFileElsewhereIsReplacedNotWrittenThrough) {
@@ -161,13 +165,32 @@ TEST(ShellFolders, AnEntryThatLinksToAFileElsewhereIsReplacedNotWrittenThrough) 
     ASSERT_TRUE(e2e::WriteBytes(outside, "not a shortcut"));
     ASSERT_TRUE(e2e::MakeUnixLink(folder.path() + L"\\x.lnk", outside)) << "could not plant the link";
 
-    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
+    ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L"", L""));
 
     EXPECT_EQ(e2e::ReadBytes(outside), "not a shortcut") << "written through the link";
     ShortcutContents read;
     ASSERT_TRUE(ReadShortcut(folder.path() + L"\\x.lnk", read));
     EXPECT_EQ(_wcsicmp(read.target.c_str(), ProgramPath().c_str()), 0);
     EXPECT_EQ(e2e::FolderNames(folder.path()), std::vector<std::wstring>{L"x.lnk"});  // and nothing else
+}
+
+// As Data.dat keeps them: the new shortcut is hidden or a system file where the old was.
+TEST(ShellFolders, AReplacedShortcutKeepsItsHiddenAndSystemMarks) {
+    const TempFolder folder(L"sendto-marks");
+    const std::wstring entry = folder.path() + L"\\x.lnk";
+    for (const DWORD marks : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+                              DWORD{FILE_ATTRIBUTE_NORMAL}}) {
+        ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L"", L""));
+        ASSERT_TRUE(::SetFileAttributesW(entry.c_str(), marks));
+        ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", folder.path(), L"", L"")) << marks;
+        const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+        EXPECT_EQ(::GetFileAttributesW(entry.c_str()) & kept, marks & kept) << marks;
+        ShortcutContents read;
+        ASSERT_TRUE(ReadShortcut(entry, read));
+        EXPECT_EQ(_wcsicmp(read.target.c_str(), folder.path().c_str()), 0) << marks;
+        ::SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    EXPECT_EQ(e2e::FolderNames(folder.path()), std::vector<std::wstring>{L"x.lnk"});
 }
 
 TEST(ShellFolders, AnEntryThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
@@ -181,12 +204,18 @@ TEST(ShellFolders, AnEntryThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
         if (c.folder) {
             ASSERT_TRUE(::CreateDirectoryW(entry.c_str(), nullptr));
         } else {
-            ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L""));
+            ASSERT_TRUE(shell.WriteShortcut(folder.path(), L"x", ProgramPath(), L"", L""));
             ASSERT_TRUE(::SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_READONLY));
         }
         const std::string before = e2e::ReadBytes(entry);
 
-        EXPECT_FALSE(shell.WriteShortcut(folder.path(), L"x", folder.path(), L"")) << c.what;
+        const sendto::ShortcutWrite write = shell.WriteShortcut(folder.path(), L"x", folder.path(), L"", L"");
+        EXPECT_FALSE(write) << c.what;
+        // The user is told why; for the read-only one in words of its own.
+        EXPECT_FALSE(write.reason.empty()) << c.what;
+        if (!c.folder) {
+            EXPECT_EQ(write.reason, L"同じ名前のショートカットが読み取り専用になっているため、置き換えられません。");
+        }
 
         EXPECT_EQ(e2e::FolderNames(folder.path()), std::vector<std::wstring>{L"x.lnk"}) << c.what;
         EXPECT_EQ(e2e::ReadBytes(entry), before) << c.what;
@@ -279,7 +308,7 @@ TEST(ShellFolders, AFolderPathIsTakenWholeOrNotAtAll) {
 TEST(ShellFolders, ATargetTheShortcutCannotHoldWholeGetsNoShortcut) {
     const TempFolder folder(L"sendto-long-target");
     const DeepFolder deep(300);
-    EXPECT_FALSE(shell.WriteShortcut(folder.path(), L"deep", deep.path(), L""));
+    EXPECT_FALSE(shell.WriteShortcut(folder.path(), L"deep", deep.path(), L"", L""));
     EXPECT_TRUE(e2e::FolderNames(folder.path()).empty()) << "a shortcut or a temporary file was left";
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "sendto/send_to_listing.h"
+#include "support/files.h"
+#include "support/unix_link.h"
 
 namespace {
 
@@ -101,6 +103,46 @@ TEST(Win32SendToShell, AFailedDeleteGivesTheSystemsReason) {
     EXPECT_TRUE(shell.DeleteEntry(busy).has_value());
     ::CloseHandle(h);
     EXPECT_TRUE(Exists(busy));
+}
+
+// Only the writer's own leftovers go: hidden plain files that are where their names say.
+TEST(Win32SendToShell, ALeftoverTemporaryIsRemovedOnlyWhenHiddenPlainAndItself) {
+    Scratch scratch;
+    const std::wstring outsideFolder = scratch.Folder(L"外");
+    const std::wstring outside = outsideFolder + L"\\diary.tmp";
+    ASSERT_TRUE(e2e::WriteBytes(outside, "not ours"));
+    ASSERT_TRUE(::SetFileAttributesW(outside.c_str(), FILE_ATTRIBUTE_HIDDEN));
+
+    struct Case {
+        const wchar_t* name;
+        DWORD attributes;
+        bool folder;
+        bool removed;
+    };
+    const Case cases[] = {
+        {L"lnk1A.tmp", FILE_ATTRIBUTE_HIDDEN, false, true},
+        {L"lnk2B.tmp", FILE_ATTRIBUTE_NORMAL, false, false},                            // not hidden
+        {L"lnk3C.tmp", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, false, false},  // read-only
+        {L"lnk4D.tmp", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, false, false},    // a system file
+        {L"lnk5E.tmp", FILE_ATTRIBUTE_HIDDEN, true, false},                             // a folder
+    };
+    for (const Case& c : cases) {
+        const std::wstring path = c.folder ? scratch.Folder(c.name) : scratch.File(c.name);
+        ASSERT_TRUE(::SetFileAttributesW(path.c_str(), c.attributes)) << c.name;
+    }
+    const std::wstring link = scratch.path() + L"\\lnk6F.tmp";
+    ASSERT_TRUE(e2e::MakeUnixLink(link, outside)) << "could not plant the link";
+    ASSERT_NE(::GetFileAttributesW(link.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u) << "the link does not read as hidden";
+
+    sendto::Win32SendToShell shell;
+    for (const Case& c : cases) shell.RemoveLeftoverTemporary(scratch.path() + L"\\" + c.name);
+    shell.RemoveLeftoverTemporary(link);
+    shell.RemoveLeftoverTemporary(scratch.path() + L"\\lnk7.tmp");  // gone already: nothing happens
+
+    for (const Case& c : cases) EXPECT_EQ(Exists(scratch.path() + L"\\" + c.name), !c.removed) << c.name;
+    EXPECT_EQ(e2e::ReadBytes(outside), "not ours") << "the file behind the link was deleted";
+    EXPECT_TRUE(Exists(link));
+    // The link stays in this run's own prefix: deleting it under Wine would delete the file.
 }
 
 }  // namespace

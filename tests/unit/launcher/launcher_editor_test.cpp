@@ -204,6 +204,27 @@ TEST(LauncherEditorKeptLinesTest, OKKeepsTheBytesOfEveryLineTheUserLeftAlone) {
     EXPECT_EQ(storage.written[0][2], (LauncherEntry{L"c", L"C:\\new.exe"}));
 }
 
+// A line the read had to cut is kept with that mark, so the save can refuse it; once the
+// user changes it, it is the new text that goes.
+TEST(LauncherEditorKeptLinesTest, ALineCutOnReadingIsKeptMarkedUntilTheUserChangesIt) {
+    fakes::FakePrompts prompts;
+    fakes::FakeSystem system;
+    fakes::FakeLauncherStorage storage;
+    FakeView view;
+    storage.file = {{L"long", L"C:\\long"}, {L"name", L"C:\\b.exe"}};
+    storage.fileLines = {{"long", "C:\\long", true, true}, {"name", "C:\\b.exe", true, false}};
+    LauncherEditor editor{prompts, system, storage, view};
+    editor.Load();
+    view.names[1] = L"typed";
+    editor.OnSave();
+
+    ASSERT_EQ(storage.kept.size(), 1u);
+    KeptFileLines expected;
+    expected[0] = {"long", "C:\\long", true, true};
+    expected[1] = {std::nullopt, "C:\\b.exe", false, false};
+    EXPECT_EQ(storage.kept[0], expected);
+}
+
 // A dropped file goes the way a file chosen in the row's Open dialog goes; the dialog
 // itself is not shown and keeps the file it remembered.
 TEST_F(LauncherEditorTest, ADroppedFileIsTakenAsTheOpenDialogsChoiceOfThatRow) {

@@ -60,12 +60,29 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(ParseLauncherFileTest, CutsAnOverlongLineAndGoesOnAfterIt) {
+TEST(ParseLauncherFileTest, CutsAnOverlongLineMarksItAndGoesOnAfterIt) {
     const std::string longName(kMaxLineBytes + 100, 'x');
-    const Pairs pairs = ParseLauncherFile(longName + "\r\nC:\\p.exe\r\n");
-    ASSERT_EQ(pairs.size(), 1u);
+    const std::string full(kMaxLineBytes, 'y');  // the longest line that is read whole
+    const Pairs pairs = ParseLauncherFile(longName + "\r\nC:\\p.exe\r\nn\r\n" + full + "\r\n");
+    ASSERT_EQ(pairs.size(), 2u);
     EXPECT_EQ(pairs[0].name, std::string(kMaxLineBytes, 'x'));
+    EXPECT_TRUE(pairs[0].nameCut);
     EXPECT_EQ(pairs[0].path, "C:\\p.exe");
+    EXPECT_FALSE(pairs[0].pathCut);
+    EXPECT_EQ(pairs[1].path, full);
+    EXPECT_FALSE(pairs[1].pathCut);
+}
+
+// Fifteen overlong lines use up nearly all that is ever read: the sixteenth shows only as
+// far as the read went, and may go on in the file.
+TEST(ParseLauncherFileTest, ALineThatRunsIntoTheReadLimitIsMarkedCut) {
+    const std::string bytes = Repeat(std::string(kMaxLineBytes + 900, 'x') + "\r\n", 15) + "C:\\" +
+                              std::string(kMaxLineBytes, 'p') + "\r\n";
+    const Pairs pairs = ParseLauncherFile(bytes);
+    ASSERT_EQ(pairs.size(), 8u);
+    EXPECT_LT(pairs[7].path.size(), kMaxLineBytes);
+    EXPECT_TRUE(pairs[7].pathCut);
+    EXPECT_TRUE(pairs[7].nameCut);
 }
 
 TEST(ParseLauncherFileTest, AMultiMegabyteFileIsReadInBoundedTime) {

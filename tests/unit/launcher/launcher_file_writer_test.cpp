@@ -21,7 +21,7 @@ public:
         static const std::map<wchar_t, std::string> kTable = {
             {L'あ', "\x82\xa0"},     {L'\xFF5E', "\x81\x60"}, {L'\x2225', "\x81\x61"},
             {L'\xFF0D', "\x81\x7c"}, {L'\xFFE0', "\x81\x91"}, {L'\xFFE1', "\x81\x92"},
-            {L'\xFFE2', "\x81\xca"}};
+            {L'\xFFE2', "\x81\xca"}, {L'\x2015', "\x81\x5c"}};
         std::string bytes;
         for (wchar_t c : text) {
             if (c < 0x80) {
@@ -90,13 +90,16 @@ const std::wstring kLongest(kMaxTextChars, L'あ');
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComposeLauncherFileTest,
     ::testing::Values(
-        ComposeCase{"the six variants in a name are stored as their look-alikes",
-                    With({{0, {L"a\x301C\x2016\x2212\x00A2\x00A3\x00ACz", L"C:\\p.exe"}}}),
+        ComposeCase{"the seven variants in a name are stored as their look-alikes",
+                    With({{0, {L"a\x2014\x301C\x2016\x2212\x00A2\x00A3\x00ACz", L"C:\\p.exe"}}}),
                     {},
-                    "a\x81\x60\x81\x61\x81\x7c\x81\x91\x81\x92\x81\xcaz\r\nC:\\p.exe\r\n" + ClearedLines(7)},
+                    "a\x81\x5c\x81\x60\x81\x61\x81\x7c\x81\x91\x81\x92\x81\xcaz\r\nC:\\p.exe\r\n" + ClearedLines(7)},
         ComposeCase{"a path keeps its characters: a variant in it is refused",
                     With({{3, {L"n", L"C:\\a\x301C.exe"}}}), {},
                     Refused(3, FileLine::Path, SaveProblem::Unstorable, 0x301C)},
+        ComposeCase{"a path keeps its em dash: refused, while the horizontal bar is stored",
+                    With({{3, {L"n", L"C:\\a\x2014.exe"}}, {0, {L"n", L"C:\\a\x2015.exe"}}}), {},
+                    Refused(3, FileLine::Path, SaveProblem::Unstorable, 0x2014)},
         ComposeCase{"a path without an exact form is stored in its short form",
                     With({{0, {L"n", L"C:\\€uro\\p.exe"}}}), {},
                     "n\r\nC:\\URO~1\\p.exe\r\n" + ClearedLines(7)},
@@ -124,6 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                     With({{0, {L"shown", L"C:\\shown.exe"}}}),
                     Kept(0, std::string("\xef\xbb\xbf\x81", 4), std::string("a\0b\x85\x7f", 5)),
                     std::string("\xef\xbb\xbf\x81\r\na\0b\x85\x7f\r\n", 13) + ClearedLines(7)},
+        ComposeCase{"a kept line the read had to cut is refused, not written cut",
+                    With({{1, {L"n", L"C:\\cut"}}}),
+                    [] {
+                        KeptFileLines kept = Kept(1, std::string("n"), std::string("C:\\cut"));
+                        kept[1].pathCut = true;
+                        return kept;
+                    }(),
+                    Refused(1, FileLine::Path, SaveProblem::CutOnReading)},
         ComposeCase{"the first line in slot order is named",
                     With({{2, {L"n", L"C:\\€"}}, {1, {L"€", L""}}}), {},
                     Refused(1, FileLine::Name, SaveProblem::Unstorable, U'€')}),
@@ -151,6 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextCase{Refused(0, FileLine::Name, SaveProblem::TooLong), L"1行目のソフト名が長すぎます。"},
         TextCase{Refused(7, FileLine::Path, SaveProblem::LineBreak), L"8行目のパスに改行は使えません。"},
+        TextCase{Refused(1, FileLine::Path, SaveProblem::CutOnReading),
+                 L"2行目のパスは長すぎて途中までしか読めていないため、そのままでは保存できません。"
+                 L"この行を直すか「初期化」すると保存できます。"},
         TextCase{Refused(2, FileLine::Name, SaveProblem::Unstorable, U'€'),
                  L"3行目のソフト名の「€」（U+20AC）は保存できない文字です。"},
         TextCase{Refused(4, FileLine::Path, SaveProblem::Unstorable, 0x1F600),

@@ -18,7 +18,7 @@ namespace fakes {
 class FakeSendToShell final : public sendto::SendToShell {
 public:
     struct Shortcut {
-        std::wstring folder, linkName, target, arguments;
+        std::wstring folder, linkName, target, arguments, workingFolder;
         bool operator==(const Shortcut&) const = default;
     };
 
@@ -26,6 +26,7 @@ public:
     std::wstring sendToFolder = L"C:\\users\\太郎\\SendTo";
     std::map<std::wstring, std::vector<std::wstring>> files;
     bool writerSucceeds = true;
+    std::wstring writerReason;  // what a failed write says, if anything
     std::optional<std::wstring> deleteFailure;  // the reason a delete gives, if it fails
     std::optional<std::wstring> readFailure;    // the reason reading an entry gives, if it fails
     // Every file starts like a shortcut unless its path is here; these start like a program.
@@ -55,14 +56,15 @@ public:
         return answer;
     }
 
-    bool WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
-                       const std::wstring& target, const std::wstring& arguments) override {
-        written.push_back({folder, linkName, target, arguments});
-        if (!writerSucceeds) return false;
+    sendto::ShortcutWrite WriteShortcut(const std::wstring& folder, const std::wstring& linkName,
+                                        const std::wstring& target, const std::wstring& arguments,
+                                        const std::wstring& workingFolder) override {
+        written.push_back({folder, linkName, target, arguments, workingFolder});
+        if (!writerSucceeds) return {false, writerReason};
         auto& names = files[folder];
         const std::wstring file = linkName + L".lnk";
         if (std::find(names.begin(), names.end(), file) == names.end()) names.push_back(file);
-        return true;
+        return {true, {}};
     }
 
     std::optional<std::wstring> ReadEntryStart(const std::wstring& path, std::size_t count,
@@ -76,6 +78,13 @@ public:
                                                                      0x00, 0x00, 0x00, 0x46, 0x81, 0x00, 0x00, 0x00};
         if (bytes.size() > count) bytes.resize(count);
         return std::nullopt;
+    }
+
+    std::vector<std::wstring> removedLeftovers;
+    void RemoveLeftoverTemporary(const std::wstring& path) override {
+        removedLeftovers.push_back(path);
+        const auto slash = path.rfind(L'\\');
+        std::erase(files[path.substr(0, slash)], path.substr(slash + 1));
     }
 
     std::optional<std::wstring> DeleteEntry(const std::wstring& path) override {

@@ -65,6 +65,16 @@ TEST_F(Form3LogicTest, LoadListsTheShortcutsOfTheSendToFolder) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// What an add cut short left is handed for removal at each load, and only that.
+TEST_F(Form3LogicTest, LoadHandsTheWritersLeftoverTemporariesForRemoval) {
+    shell.files[kFolder] = {L"lnk3A2F.tmp", L"メモ帳.lnk", L"dat1.tmp", L"lnk1.tmp", L"lnk1.tmp.lnk"};
+    shell.removedLeftovers.clear();
+    logic.Load();
+    EXPECT_EQ(shell.removedLeftovers, (Names{kFolder + L"\\lnk3A2F.tmp", kFolder + L"\\lnk1.tmp"}));
+    EXPECT_EQ(view.lines, (Names{L"lnk1.tmp.lnk", L"メモ帳.lnk"}));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 TEST_F(Form3LogicTest, AnUnresolvedFolderListsNothingAndRefusesAddAndDelete) {
     shell.sendToFolder.clear();
     logic.Load();
@@ -153,11 +163,38 @@ TEST_F(Form3LogicTest, AddWritesTheShortcutAndReadsTheListAgain) {
     logic.OnAddFileShortcut();
 
     using Shortcut = fakes::FakeSendToShell::Shortcut;
-    EXPECT_EQ(shell.written, (std::vector<Shortcut>{{kFolder, L"写真¥フォルダ", L"D:\\写真", L""},
-                                                    {kFolder, L"電卓", L"C:\\calc.exe", L""}}));
+    // Started where the folder is, or beside the file.
+    EXPECT_EQ(shell.written, (std::vector<Shortcut>{{kFolder, L"写真¥フォルダ", L"D:\\写真", L"", L"D:\\写真"},
+                                                    {kFolder, L"電卓", L"C:\\calc.exe", L"", L"C:\\"}}));
     EXPECT_EQ(view.lines, (Names{L"B.lnk", L"メモ帳.lnk", L"写真¥フォルダ.lnk", L"電卓.lnk"}));
     using Question = fakes::FakePrompts::TextQuestion;
     EXPECT_EQ(prompts.textQuestions.front(), (Question{kForm3, L"ショートカットの名前", L"ファイル名"}));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// A writer that says why it failed has its reason under the failure text.
+TEST_F(Form3LogicTest, AFailedWriteGivesTheWritersReason) {
+    shell.writerSucceeds = false;
+    shell.writerReason = L"同じ名前のショートカットが読み取り専用になっているため、置き換えられません。";
+    prompts.textAnswers = {L"電卓"};
+    view.texts[SendToControl::FileBox] = L"C:\\calc.exe";
+    logic.OnAddFileShortcut();
+    EXPECT_EQ(prompts.messages, std::vector<Message>{Error(L"ショートカットを作成できませんでした。\r\n" +
+                                                           shell.writerReason)});
+}
+
+// "Copy as path" puts the path in quotes; the shortcut points at the path inside them.
+TEST_F(Form3LogicTest, ATargetInOnePairOfQuotesIsThePathInside) {
+    prompts.textAnswers = {L"電卓", L"写真"};
+    view.texts[SendToControl::FileBox] = L"\"C:\\My Tools\\calc.exe\"";
+    view.texts[SendToControl::FolderBox] = L"\"D:\\写真\"";
+    logic.OnAddFileShortcut();
+    logic.OnAddFolderShortcut();
+    ASSERT_EQ(shell.written.size(), 2u);
+    EXPECT_EQ(shell.written[0].target, L"C:\\My Tools\\calc.exe");
+    EXPECT_EQ(shell.written[0].workingFolder, L"C:\\My Tools");
+    EXPECT_EQ(shell.written[1].target, L"D:\\写真");
+    EXPECT_EQ(shell.written[1].workingFolder, L"D:\\写真");
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -181,6 +218,7 @@ TEST_F(Form3LogicTest, ABadNameOrTargetOrAFailedWriteIsReportedAndMakesNothing) 
     };
     const std::wstring bad = L"ショートカットの名前が正しくありません。";
     const std::wstring failed = L"ショートカットを作成できませんでした。";
+    const std::wstring quote = L"\r\nパスに「\"」があります。「\"」はパス全体を囲む 1 組のほかには使えません。";
     const Case cases[] = {
         {L"..\\..\\evil", L"C:\\calc.exe", true, bad, false},
         {L"CON", L"C:\\calc.exe", true, bad, false},
@@ -189,6 +227,9 @@ TEST_F(Form3LogicTest, ABadNameOrTargetOrAFailedWriteIsReportedAndMakesNothing) 
         {std::wstring(300, L'長'), L"C:\\calc.exe", true, bad, false},
         {L"電卓", L"", true, failed, false},
         {L"電卓", L"C:\\calc.exe", false, failed, true},
+        {L"電卓", L"\"C:\\calc.exe", true, failed + quote, false},
+        {L"電卓", L"\"C:\\a\" b\\calc.exe\"", true, failed + quote, false},
+        {L"電卓", L"\"\"", true, failed, false},
     };
     for (const Case& c : cases) {
         fakes::FakePrompts prompts;

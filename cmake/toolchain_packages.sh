@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Names the packages, with their versions, that the release's bytes come from: those that
+# own the compiler and the libraries it links in statically, the linker, the resource
+# compiler, and the CMake and Python that make the zip. One "package version" a line.
+# Without dpkg (another system), the compiler's own version line instead.
+#   toolchain_packages.sh CXX-COMPILER RC-COMPILER CMAKE PYTHON
+set -uo pipefail
+cxx=$1 rc=$2 cmake=$3 python=$4
+if ! command -v dpkg-query >/dev/null; then
+  "$cxx" --version | head -1
+  exit 0
+fi
+files=("$cxx" "$rc" "$("$cxx" -print-prog-name=ld)")
+for library in libstdc++.a libgcc.a libgcc_eh.a libwinpthread.a libmsvcrt.a libkernel32.a; do
+  files+=("$("$cxx" -print-file-name="$library")")
+done
+packaged() {  # the package that owns the file, if one does
+  dpkg-query -S "$(readlink -f "$1")" 2>/dev/null | head -1 | cut -d: -f1
+}
+{
+  for file in "${files[@]}"; do
+    [[ $file == */* ]] || file=$(command -v "$file") || continue
+    packaged "$file"
+  done | sort -u | while read -r package; do
+    dpkg-query -W -f='${Package} ${Version}\n' "$package"
+  done
+  # CMake and Python may come from elsewhere (pip, pyenv): then their own version.
+  for tool in "$cmake" "$python"; do
+    package=$(packaged "$tool")
+    if [[ -n $package ]]; then
+      dpkg-query -W -f='${Package} ${Version}\n' "$package"
+    else
+      echo "$(basename "$tool") $("$tool" --version 2>&1 | head -1 | awk '{print $NF}')"
+    fi
+  done
+} | sort -u
