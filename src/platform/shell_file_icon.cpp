@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/com_runtime.h"
+#include "platform/icon_bitmap.h"
 #include "platform/thread_error_mode.h"
 
 namespace platform {
@@ -222,19 +223,19 @@ private:
     unsigned long long root_ = 0;  // the file offset of the resource directory
 };
 
-// The module's first icon group at the size; nothing for a module without icons.
-UniqueIcon FirstGroupIconOf(const std::wstring& file, int size) {
+// The image of the module's first icon group chosen for the size; nothing for a module
+// without icons.
+std::vector<BYTE> FirstGroupImageOf(const std::wstring& file, int size) {
     const ModuleResources resources(file);
     const std::vector<BYTE> group = resources.First(14);  // RT_GROUP_ICON
     const int id = ChosenImage(group.data(), static_cast<DWORD>(group.size()), size);
     if (id <= 0 || id > 0xFFFF) return {};
-    const std::vector<BYTE> image = resources.ById(3, static_cast<WORD>(id));  // RT_ICON
-    return IconFromImage(image.data(), static_cast<DWORD>(image.size()), size);
+    return resources.ById(3, static_cast<WORD>(id));  // RT_ICON
 }
 
 // An .ico file: its directory made into a group directory (image i as id i + 1), so that
 // the system chooses as it does for a module, and then only the chosen image read.
-UniqueIcon IconFileIconOf(const std::wstring& path, int size) {
+std::vector<BYTE> IconFileImageOf(const std::wstring& path, int size) {
     const UniqueFileHandle file = OpenToRead(path);
     LARGE_INTEGER length{};
     if (!file || !::GetFileSizeEx(file.get(), &length) || length.QuadPart > kLargestIconFile) return {};
@@ -261,7 +262,7 @@ UniqueIcon IconFileIconOf(const std::wstring& path, int size) {
         return {};
     std::vector<BYTE> image(chosen.bytes);
     if (!ReadAt(file.get(), chosen.offset, image.data(), chosen.bytes)) return {};
-    return IconFromImage(image.data(), chosen.bytes, size);
+    return image;
 }
 
 enum class IconHome { Module, IconFile, Shell };
@@ -280,22 +281,31 @@ IconHome HomeOf(const std::wstring& file) {
 
 }  // namespace
 
-UniqueIcon SmallIconOf(const std::wstring& file, int size) {
+UniqueBitmap SmallIconBitmapOf(const std::wstring& file, int size) {
     if (size <= 0) return {};
     const ThreadErrorMode quiet(SEM_FAILCRITICALERRORS);
     // Read from the file where that is the icon: the shell's first lookup in a process
     // builds the system image list, which costs more than all the rest of the menu.
+    std::vector<BYTE> image;
     switch (HomeOf(file)) {
     case IconHome::Module:
-        if (UniqueIcon icon = FirstGroupIconOf(file, size)) return icon;
-        break;  // a program without icons: the shell's generic one
+        image = FirstGroupImageOf(file, size);
+        break;  // none: a program without icons, whose icon is the shell's generic one
     case IconHome::IconFile:
-        if (UniqueIcon icon = IconFileIconOf(file, size)) return icon;
+        image = IconFileImageOf(file, size);
         break;
     case IconHome::Shell:
         break;
     }
-    return ShellSmallIconOf(file);
+    if (!image.empty()) {
+        // An image of the very size is copied as it is: making an icon of it and drawing
+        // that cost more than all the file's reads.
+        if (UniqueBitmap bitmap = PremultipliedBitmapOfImage(image.data(), image.size(), size)) return bitmap;
+        if (const UniqueIcon icon = IconFromImage(image.data(), static_cast<DWORD>(image.size()), size))
+            return PremultipliedBitmapOf(icon.get(), size);
+    }
+    const UniqueIcon icon = ShellSmallIconOf(file);
+    return icon ? PremultipliedBitmapOf(icon.get(), size) : UniqueBitmap{};
 }
 
 }  // namespace platform

@@ -18,11 +18,12 @@ bool IsNetworkPath(std::wstring_view path);
 // image list: about 150 ms and 5 MB under Wine.
 UniqueIcon ShellSmallIconOf(const std::wstring& file);
 
-// The small icon Explorer shows for the file, at size x size pixels. A file whose icon is
-// its own first icon group (.exe, .scr, .cpl) or that is an icon (.ico) is read straight
-// from the file, choosing the image the shell would choose; every other file (a document,
-// a shortcut, a batch file, a program without icons) goes to the shell. With
-// critical-error boxes off. Nothing if neither gives one.
-UniqueIcon SmallIconOf(const std::wstring& file, int size);
+// The small icon Explorer shows for the file, at size x size pixels, as
+// PremultipliedBitmapOf draws it. A file whose icon is its own first icon group (.exe,
+// .scr, .cpl) or that is an icon (.ico) is read straight from the file, choosing the image
+// the shell would choose; every other file (a document, a shortcut, a batch file, a
+// program without icons) goes to the shell. With critical-error boxes off. Nothing if
+// neither gives one.
+UniqueBitmap SmallIconBitmapOf(const std::wstring& file, int size);
 
 }  // namespace platform

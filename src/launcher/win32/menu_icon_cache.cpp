@@ -4,7 +4,6 @@
 #include "launcher/launcher_list.h"
 #include "launcher/program_file.h"
 #include "platform/file_facts.h"
-#include "platform/icon_bitmap.h"
 #include "platform/shell_file_icon.h"
 
 namespace launcher {
@@ -51,10 +50,7 @@ void MenuIconCache::Refresh(const MenuCaptions& captions, const LaunchPaths& pat
         if (slot.shown && slot.source == source) continue;
 
         platform::UniqueBitmap bitmap;
-        if (source) {
-            const platform::UniqueIcon icon = platform::SmallIconOf(source->file, size);
-            if (icon) bitmap = platform::PremultipliedBitmapOf(icon.get(), size);
-        }
+        if (source) bitmap = platform::SmallIconBitmapOf(source->file, size);
         MENUITEMINFOW item{};
         item.cbSize = sizeof item;
         item.fMask = MIIM_BITMAP;
