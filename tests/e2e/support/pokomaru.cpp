@@ -164,14 +164,17 @@ std::wstring TrayLogPath(const std::wstring& folder) { return folder + L"\\tray-
 std::wstring ProbeLogPath(const std::wstring& folder) { return folder + L"\\file-probes.log"; }
 }  // namespace
 
-bool Pokomaru::WatchFileProbes() {
+bool Pokomaru::StartLog(const char* routine, const std::wstring& log, const char* what) {
     const Inspector* in = inspector();
-    ::DeleteFileW(ProbeLogPath(folder()).c_str());
-    const std::optional<DWORD> code = in ? in->Call(inspector::kWatchFileProbes, ProbeLogPath(folder()))
-                                         : std::nullopt;
+    ::DeleteFileW(log.c_str());  // the log holds this watch's lines only
+    const std::optional<DWORD> code = in ? in->Call(routine, log) : std::nullopt;
     const bool watching = code && *code == 0;
-    if (!watching) ADD_FAILURE() << "could not watch the program's file probes";
+    if (!watching) ADD_FAILURE() << "could not watch the program's " << what;
     return watching;
+}
+
+bool Pokomaru::WatchFileProbes() {
+    return StartLog(inspector::kWatchFileProbes, ProbeLogPath(folder()), "file probes");
 }
 
 std::vector<FileProbe> Pokomaru::FileProbes() const {
@@ -187,13 +190,7 @@ std::vector<FileProbe> Pokomaru::FileProbes() const {
 }
 
 bool Pokomaru::WatchTrayCalls() {
-    const Inspector* in = inspector();
-    ::DeleteFileW(TrayLogPath(folder()).c_str());
-    const std::optional<DWORD> code = in ? in->Call(inspector::kWatchTrayCalls, TrayLogPath(folder()))
-                                         : std::nullopt;
-    const bool watching = code && *code == 0;
-    if (!watching) ADD_FAILURE() << "could not watch the program's Shell_NotifyIconA calls";
-    return watching;
+    return StartLog(inspector::kWatchTrayCalls, TrayLogPath(folder()), "Shell_NotifyIconA calls");
 }
 
 std::vector<TrayCall> Pokomaru::TrayCalls() const {

@@ -123,6 +123,8 @@ private:
     Pokomaru(ChildProcess process, std::wstring exe, HWND form1)
         : process_(std::move(process)), exe_(std::move(exe)), form1_(form1) {}
     const Inspector* inspector();
+    // Has the inspector log into a fresh file what the routine watches; a failure is reported.
+    bool StartLog(const char* routine, const std::wstring& log, const char* what);
 
     ChildProcess process_;
     std::wstring exe_;
