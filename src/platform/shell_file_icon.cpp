@@ -10,6 +10,7 @@
 
 #include "platform/com_runtime.h"
 #include "platform/icon_bitmap.h"
+#include "platform/system_folder.h"
 #include "platform/thread_error_mode.h"
 
 namespace platform {
@@ -25,9 +26,8 @@ wchar_t UpperLetter(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wch
 // The letter of the drive Windows runs from, which cannot be a share; 0 if unknown.
 wchar_t SystemDriveLetter() {
     static const wchar_t letter = [] {
-        wchar_t windows[MAX_PATH] = {};
-        const UINT length = ::GetSystemWindowsDirectoryW(windows, MAX_PATH);
-        return length >= 2 && length < MAX_PATH && windows[1] == L':' ? UpperLetter(windows[0]) : L'\0';
+        const std::wstring system = SystemFolder();
+        return system.size() >= 2 && system[1] == L':' ? UpperLetter(system[0]) : L'\0';
     }();
     return letter;
 }

@@ -1,5 +1,7 @@
 #include "platform/temporary_file.h"
 
+#include "platform/unique_handle.h"
+
 namespace platform {
 
 namespace {
@@ -36,9 +38,8 @@ TemporaryFile::TemporaryFile(const std::wstring& folder, const wchar_t* prefix, 
         path += prefix;
         path += Hex(number);
         path += kSuffix;
-        const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(file);
+        // Only the name is claimed here; the caller opens the file again to write it.
+        if (UniqueFileHandle(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr))) {
             path_ = std::move(path);
             return;
         }
